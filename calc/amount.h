@@ -1,0 +1,18 @@
+// Moving between amount texts and numbers: whole-dollar rounding, the rounding up of a
+// quotient, right-justification in 10 columns, and the check-box test.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+int32_t round_amount(float x);
+float round_up(float x);
+void right_justify(char* text);
+int is_marked(const char* text);
+
+// The value of an amount or count text, read as the C library's decimal conversion reads it
+// from the start of the text; 0 for an empty or non-numeric text.
+double amount_value(const char* text);
+
+// The amount text of a value: round_amount, decimal, right_justify; into a buffer of cap bytes.
+void amount_text(float value, char* out, size_t cap);

@@ -1,0 +1,6 @@
+// The one return of this run, empty at start.
+#include "data/tax_return.h"
+
+TaxReturn tax_return{};
+ComputedValues computed{};
+char ltcg_answer = 0;

@@ -1,0 +1,4 @@
+// The on-screen summary of the computed return (F1).
+#pragma once
+
+void show_summary();
