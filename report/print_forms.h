@@ -2,5 +2,14 @@
 // when the return needs them, then the diagnostics report.
 #pragma once
 
+#include <cstdint>
+
 void print_1040();
 void print_schedules();
+
+// The diagnostics report, the last part of print_schedules. Its paragraphs and their items use
+// up the line allowance diag_lines_left, which print_schedules sets to DIAG_LINE_ALLOWANCE;
+// what is left is printed as empty lines, so that the report is always a 62-line page.
+constexpr int16_t DIAG_LINE_ALLOWANCE = 48;
+extern int16_t diag_lines_left;
+void print_diagnostics();

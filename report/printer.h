@@ -1,22 +1,78 @@
 // Printer output and status: the print destination that stands in for the first parallel
-// printer, the status read before a print run with its message boxes, and the fixed-width
-// printed form of a field.
+// printer, the status read before a print run with its message boxes, the print run that
+// carries the documents to the destination, and the fixed-width printed form of a field.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+
+// The two bits of the PC printer status byte that the program looks at.
+constexpr uint8_t PRINTER_OUT_OF_PAPER = 0x20;
+constexpr uint8_t PRINTER_ERROR = 0x08;
 
 // Where print runs go: a file or device path (appended), or "|command" (one run of the command
 // per print run, fed the bytes on its standard input). Default: korva.prn in the current
 // directory.
 void printer_set_destination(const std::string& dest);
 
+// What a print run talks to. Each operation answers 1 for success and 0 for failure; status
+// answers a PC printer status byte.
+struct PrinterDevice {
+    uint8_t (*status)();                           // one status reading
+    int (*open_run)();                             // start a print run
+    int (*write)(const char* bytes, size_t count); // hand bytes over, in order
+    int (*close_run)();                            // end the run: 1 when it was taken whole
+};
+
+// The device of the --printer destination (file, device or command).
+extern const PrinterDevice destination_device;
+
+// Makes device the printer (tests put a scripted one in); nullptr puts the destination back.
+void printer_set_device(const PrinterDevice* device);
+
+// A print run: everything prn_puts sends between the two calls goes to the device as one run.
+// printer_end_run answers 1 when the destination took the whole run, 0 when it failed during
+// it (could not start, a write error, a command that exited with a non-zero status).
+void printer_begin_run();
+int printer_end_run();
+
 void prn_puts(const char* text);
 int printer_ready();
+
+// The "Printer not responding" box, as printer_ready shows it; also shown after a run in which
+// the destination failed.
+void printer_not_responding_box();
 
 // The field printed at width: underscores when empty, right-justified at width 10, otherwise
 // padded with blanks; written back into the field when its capacity (cap bytes) holds it.
 std::string pad_for_print(char* field, size_t cap, int width);
 template <size_t N> std::string pad_for_print(char (&field)[N], int width) {
     return pad_for_print(field, N, width);
+}
+
+// A printed document as data: a flat list of pieces. A text piece is printed as written, a field
+// piece as pad_for_print makes it, and a line-feed piece ends the line being built (sending it
+// with prn_puts and then one line feed) and adds count - 1 empty lines after it.
+enum PieceKind : uint8_t { PIECE_TEXT, PIECE_FIELD, PIECE_LINE_FEEDS };
+
+struct PrintPiece {
+    PieceKind kind;
+    const char* text;
+    char* field;
+    size_t cap;
+    int width; // printed width of a field; number of line feeds of a line-feed piece
+};
+
+constexpr PrintPiece txt(const char* t) { return {PIECE_TEXT, t, nullptr, 0, 0}; }
+template <size_t N> constexpr PrintPiece fld(char (&f)[N], int width) {
+    return {PIECE_FIELD, nullptr, f, N, width};
+}
+constexpr PrintPiece feeds(int count) { return {PIECE_LINE_FEEDS, nullptr, nullptr, 0, count}; }
+constexpr PrintPiece EOL = feeds(1);
+
+// Prints the pieces in order; returns the number of lines printed (line feeds sent).
+int print_pieces(const PrintPiece* pieces, size_t count);
+template <size_t N> int print_pieces(const PrintPiece (&pieces)[N]) {
+    return print_pieces(pieces, N);
 }

@@ -1,0 +1,42 @@
+// The print command: recompute the return, read the printer's status once, and with the
+// "P R I N T I N G" box on the screen send the Form 1040 copy, the schedules that apply and the
+// diagnostics report to the printer as one run; then back to the current Form 1040 screen.
+#include "shell/print_command.h"
+
+#include "calc/compute.h"
+#include "editor/screen_editor.h"
+#include "report/print_forms.h"
+#include "report/printer.h"
+#include "window/video.h"
+#include "window/winmgr.h"
+
+namespace {
+
+// Sends every document of the return as one print run; 1 when the destination took it whole.
+int print_documents() {
+    const WinHandle box =
+        win_open(20, 10, 17, 3, box_single, "", video.normal_attr, video.reverse_attr);
+    win_puts(box, 2, 2, "P R I N T I N G");
+    win_select(box);
+    printer_begin_run();
+    print_1040();
+    print_schedules();
+    const int taken = printer_end_run();
+    win_close(box);
+    return taken;
+}
+
+} // namespace
+
+// A printer that is not ready, or a destination that failed during the run, leaves the user on
+// the field where F5 was pressed; after a good run the screen restarts at its first input field.
+int16_t print_command() {
+    compute_return();
+    if (!printer_ready())
+        return edit_screen(form1040_screens[cur_screen], 1);
+    if (!print_documents()) {
+        printer_not_responding_box();
+        return edit_screen(form1040_screens[cur_screen], 1);
+    }
+    return edit_screen(form1040_screens[cur_screen], 0);
+}
