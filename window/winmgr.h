@@ -8,6 +8,7 @@
 using WinHandle = int16_t;
 
 constexpr int WIN_MAX = 20; // windows that can be open above window 0
+constexpr int WIN_MAX_TEXT = 511; // longest line the program hands to text output
 
 struct Window {
     int16_t framed;
@@ -48,3 +49,14 @@ void put_text_here(const char* text);
 void put_text(int16_t* col, int16_t* row, const char* text);
 void win_clear();
 void win_scroll_up(int16_t n);
+
+// The window manager's own steps, shared between its files (and open to tests).
+void win_save_top();
+int16_t win_find(WinHandle w);
+void win_close_top();
+void win_draw_frame(int16_t x, int16_t y, int16_t width, int16_t height, const char* frame,
+                    const char* title, uint8_t attr);
+void win_paint(WinHandle w);
+void win_recompose();
+void win_restore_cursor();
+void win_redirect(WinHandle w);
