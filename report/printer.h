@@ -25,6 +25,9 @@ struct PrinterDevice {
     int (*close_run)();                            // end the run: 1 when it was taken whole
 };
 
+// The PC status byte of a printer whose lp driver status (LPGETSTATUS) is lp_status.
+uint8_t printer_status_from_lp(int lp_status);
+
 // The device of the --printer destination (file, device or command).
 extern const PrinterDevice destination_device;
 

@@ -39,13 +39,11 @@ bool file_system_full(const struct statvfs& fs) {
     return (geteuid() == 0 ? fs.f_bfree : fs.f_bavail) == 0;
 }
 
-// The lp driver's status register turned into the PC status byte, as the BIOS does it: the
-// acknowledge and error lines are active low, so their bits are inverted; bits 0-2 are unused.
 uint8_t device_status(int fd) {
     int lp_status = 0;
     if (ioctl(fd, LPGETSTATUS, &lp_status) != 0)
         return 0; // a device without printer status: taken as ready
-    return static_cast<uint8_t>((lp_status & 0xF8) ^ 0x48);
+    return printer_status_from_lp(lp_status);
 }
 
 // The directory a new file at path would be created in.
@@ -181,6 +179,12 @@ int destination_close_run() {
 }
 
 } // namespace
+
+// The status register as the BIOS turns it into its status byte: the acknowledge and error lines
+// are active low, so their bits are inverted; bits 0-2 are unused.
+uint8_t printer_status_from_lp(int lp_status) {
+    return static_cast<uint8_t>((lp_status & 0xF8) ^ 0x48);
+}
 
 const PrinterDevice destination_device = {destination_status, destination_open_run,
                                           destination_write, destination_close_run};

@@ -7,6 +7,7 @@
 #include "editor/screen_editor.h"
 #include "report/print_forms.h"
 #include "report/printer.h"
+#include "window/console.h"
 #include "window/video.h"
 #include "window/winmgr.h"
 
@@ -18,6 +19,7 @@ int print_documents() {
         win_open(20, 10, 17, 3, box_single, "", video.normal_attr, video.reverse_attr);
     win_puts(box, 2, 2, "P R I N T I N G");
     win_select(box);
+    console_present(); // the keyboard is not read while printing: show the box now
     printer_begin_run();
     print_1040();
     print_schedules();

@@ -1,0 +1,145 @@
+// printer_ready on the headless console: one status reading, the out-of-paper box and then the
+// not-responding box at their places with their texts, each dismissed by one key byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "recording_printer.h"
+#include "report/printer.h"
+#include "tests/support/headless.h"
+#include "window/keys.h"
+#include "window/video.h"
+#include "window/winmgr.h"
+
+namespace {
+
+// A message box of the printer as it must appear: interior at (col, 20), width x 4, a
+// single-line frame in the normal attribute around a reverse-video interior, two text lines.
+struct BoxLook {
+    int col;
+    int width;
+    std::string first_line;
+};
+
+const BoxLook out_of_paper_box = {6, 37, "Printer out of paper. Press any key,"};
+const BoxLook not_responding_box = {12, 39, "Printer not responding. Press any key,"};
+const std::string second_line = "check printer, and try again";
+
+void expect_box(const BoxLook& box) {
+    const int left = box.col - 1, right = box.col + box.width, top = 19, bottom = 24;
+    EXPECT_EQ(headless_char(left, top), 0xDA);
+    EXPECT_EQ(headless_char(right, top), 0xBF);
+    EXPECT_EQ(headless_char(left, bottom), 0xC0);
+    EXPECT_EQ(headless_char(right, bottom), 0xD9);
+    for (int col = box.col; col < right; ++col) {
+        EXPECT_EQ(headless_char(col, top), 0xC4) << col;
+        EXPECT_EQ(headless_char(col, bottom), 0xC4) << col;
+    }
+    for (int row = 20; row <= 23; ++row) {
+        EXPECT_EQ(headless_char(left, row), 0xB3) << row;
+        EXPECT_EQ(headless_char(right, row), 0xB3) << row;
+        EXPECT_EQ(headless_attr(left, row), 0x07) << row;
+        for (int col = box.col; col < right; ++col)
+            EXPECT_EQ(headless_attr(col, row), 0x70) << col << "," << row;
+    }
+    EXPECT_EQ(headless_attr(left, top), 0x07);
+    EXPECT_EQ(headless_text(box.col, 20, box.width), std::string(box.width, ' '));
+    EXPECT_EQ(headless_text(box.col, 21, box.width),
+              " " + box.first_line + std::string(box.width - 1 - box.first_line.size(), ' '));
+    EXPECT_EQ(headless_text(box.col, 22, box.width),
+              " " + second_line + std::string(box.width - 1 - second_line.size(), ' '));
+    EXPECT_EQ(headless_text(box.col, 23, box.width), std::string(box.width, ' '));
+    // The cursor waits visibly just after the text of the last line.
+    EXPECT_TRUE(headless_cursor_visible());
+    EXPECT_EQ(headless_cursor_col(), box.col + 1 + static_cast<int>(second_line.size()));
+    EXPECT_EQ(headless_cursor_row(), 22);
+}
+
+// What lies under the boxes before the test, to see it come back.
+const std::string backdrop = "RETURN SCREEN ROW";
+
+class PrinterReady : public testing::Test {
+  protected:
+    void SetUp() override {
+        headless_start();
+        for (int16_t row = 18; row <= 25; ++row)
+            put_text_at(1, row, (backdrop + std::string(80 - backdrop.size(), '.')).c_str());
+        recording_printer::install();
+    }
+    void TearDown() override { recording_printer::uninstall(); }
+
+    // Runs printer_ready until it answers, or until the keys run out while a box waits.
+    int ready_or_waiting() {
+        try {
+            return printer_ready();
+        } catch (const HeadlessKeysExhausted&) {
+            return -1;
+        }
+    }
+
+    void expect_backdrop() {
+        for (int row = 18; row <= 25; ++row)
+            EXPECT_EQ(headless_text(1, row, 80), backdrop + std::string(80 - backdrop.size(), '.'))
+                << row;
+    }
+};
+
+TEST_F(PrinterReady, ReadyStatusesShowNoBox) {
+    for (uint8_t status : {0x90, 0x01, 0x00, 0xD7}) {
+        recording_printer::status_byte = status;
+        EXPECT_EQ(printer_ready(), 1) << std::hex << int(status);
+        expect_backdrop();
+    }
+    EXPECT_EQ(recording_printer::status_reads, 4);
+}
+
+TEST_F(PrinterReady, OutOfPaperAndErrorShowBothBoxesInTurn) {
+    recording_printer::status_byte = 0x28;
+    EXPECT_EQ(ready_or_waiting(), -1);
+    expect_box(out_of_paper_box);
+
+    headless_start();
+    for (int16_t row = 18; row <= 25; ++row)
+        put_text_at(1, row, (backdrop + std::string(80 - backdrop.size(), '.')).c_str());
+    headless_keys("a");
+    EXPECT_EQ(ready_or_waiting(), -1);
+    expect_box(not_responding_box);
+    // The first box is gone: the backdrop shows where it stood and the second does not reach.
+    EXPECT_EQ(headless_text(1, 21, 10), "RETURN SCR");
+    EXPECT_EQ(headless_attr(6, 21), 0x07);
+}
+
+TEST_F(PrinterReady, EachBoxTakesOneKeyThenTheScreenComesBack) {
+    recording_printer::status_byte = 0x28;
+    headless_keys("ab");
+    EXPECT_EQ(printer_ready(), 0);
+    EXPECT_EQ(headless_keys_left(), 0u);
+    EXPECT_EQ(recording_printer::status_reads, 1) << "one status reading for both tests";
+    expect_backdrop();
+    EXPECT_TRUE(headless_cursor_visible());
+}
+
+TEST_F(PrinterReady, SingleBitShowsItsOwnBoxOnly) {
+    recording_printer::status_byte = 0x20;
+    EXPECT_EQ(ready_or_waiting(), -1);
+    expect_box(out_of_paper_box);
+
+    headless_start();
+    recording_printer::status_byte = 0x08;
+    EXPECT_EQ(ready_or_waiting(), -1);
+    expect_box(not_responding_box);
+}
+
+// A function key delivers two bytes: the box takes the first and leaves the second pending.
+TEST_F(PrinterReady, FunctionKeyLeavesItsSecondByte) {
+    recording_printer::status_byte = 0x08;
+    headless_keys(ext_key(KEY_F1));
+    EXPECT_EQ(printer_ready(), 0);
+    // The next read gets the scan code at once, as an ordinary key (the script is used up, so a
+    // read that had to wait would throw).
+    char key = 1, ext = 0;
+    read_key(&key, &ext);
+    EXPECT_EQ(key, KEY_F1);
+}
+
+} // namespace
