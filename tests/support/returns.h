@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "data/tax_return.h"
+
 // Empties every text field of tax_return, zeroes every computed value and the capital gain
 // answer: the state of the record at program start.
 void clear_return();

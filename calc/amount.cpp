@@ -1,0 +1,89 @@
+// Whole-dollar rounding, the rounding up of a quotient, right-justification of an amount text in
+// its 10 columns, the check-box test, and the amount text of a value.
+//
+// Amounts are 32-bit floats in arithmetic and signed 32-bit whole dollars in texts. A float
+// beyond the 32-bit range of whole dollars is held at +-2147483647 (the largest amount a text of
+// the record shows), and a NaN counts as 0, so that no conversion ever leaves the integer range.
+#include "calc/amount.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr int32_t DOLLARS_MAX = std::numeric_limits<int32_t>::max();
+constexpr float TWO_POW_31 = 2147483648.0f; // the first float beyond DOLLARS_MAX
+
+// Fractions above this many dollars round up; the comparison is made with the fraction held as a
+// float, so 0.495 itself (a float slightly above 0.495) rounds up.
+constexpr double ROUND_UP_ABOVE = 0.495;
+// A fraction of a step counts as started above this (round_up).
+constexpr double STEP_STARTED_ABOVE = 0.01;
+
+} // namespace
+
+int32_t round_amount(float x) {
+    if (std::isnan(x) || x == 0)
+        return 0;
+    if (x < 0)
+        return -round_amount(-x);
+    if (x >= TWO_POW_31)
+        return DOLLARS_MAX;
+    const auto whole = static_cast<int32_t>(x); // truncated toward zero
+    const auto fraction = static_cast<float>(static_cast<long double>(x) - whole);
+    // The next dollar is whole + 1 in integer arithmetic: "x + 1" formed in single precision
+    // rounds to even above 4194304 and would give whole + 2 for 4194303.75.
+    // Fractions up to 0.495 are dropped, those from 0.494 to 0.495 included: they are under
+    // 50 cents, and the instructions drop amounts under 50 cents.
+    return fraction > ROUND_UP_ABOVE ? whole + 1 : whole;
+}
+
+float round_up(float x) {
+    if (std::isnan(x))
+        return 0;
+    // A float this large has no fraction: it is its own whole number.
+    if (std::fabs(x) >= TWO_POW_31)
+        return x;
+    const auto whole = static_cast<int32_t>(x);
+    const auto fraction = static_cast<float>(static_cast<long double>(x) - whole);
+    return static_cast<float>(fraction > STEP_STARTED_ABOVE ? whole + 1 : whole);
+}
+
+void right_justify(char* text) {
+    const size_t n = std::strlen(text);
+    if (n == 0 || n >= 10)
+        return;
+    const size_t pad = 10 - n;
+    std::memmove(text + pad, text, n + 1);
+    std::memset(text, ' ', pad);
+}
+
+int is_marked(const char* text) {
+    for (; *text; ++text)
+        if (*text == 'x' || *text == 'X')
+            return 1;
+    return 0;
+}
+
+void amount_text(float value, char* out, size_t cap) {
+    if (cap == 0)
+        return;
+    const int32_t dollars = round_amount(value);
+    char digits[16]; // "-2147483647", justified
+    const auto result = std::to_chars(digits, digits + sizeof digits - 1, dollars);
+    *result.ptr = '\0';
+    right_justify(digits);
+    size_t n = std::strlen(digits);
+    if (n < cap) {
+        std::memcpy(out, digits, n + 1);
+        return;
+    }
+    // Too long for the buffer: the amount of largest size that fits, never a cut-off number.
+    n = cap - 1;
+    std::memset(out, '9', n);
+    if (dollars < 0 && n > 0)
+        out[0] = '-';
+    out[n] = '\0';
+}
