@@ -1,0 +1,264 @@
+// The screen editor driven by scripted keys: where each key takes the cursor, which keys leave
+// the screen and with what exit code, what resume_field says afterwards, how the error boxes,
+// the capital gain question and the worksheet requests change that, and text_attr given back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/screens.h"
+#include "data/tax_return.h"
+#include "editor/field_check.h"
+#include "editor_harness.h"
+#include "tests/support/headless.h"
+#include "tests/support/returns.h"
+#include "window/keys.h"
+#include "window/video.h"
+
+namespace {
+
+TaxReturn& r = tax_return;
+const std::string ESC = "\x1b";
+
+// Form 1040 screen 2: 1 is line 7, 2 line 8a, 5 line 9, 8 line 11, 9 line 12, 10 line 13,
+// 11 line 14, 16 line 17b (the last).
+ScreenTable income = form1040_screens[2];
+
+class ScreenEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless_start();
+        clear_return();
+        cur_screen = 2;
+        resume_field = 0;
+        cur_field = 0;
+    }
+
+    // Every script is used up: a key left over means the editor left earlier than expected.
+    void TearDown() override { EXPECT_EQ(headless_keys_left(), 0u); }
+
+    KeyRun run_at(ScreenTable table, int16_t field, const std::string& keys) {
+        resume_field = field;
+        return run_screen(table, 1, keys);
+    }
+};
+
+TEST_F(ScreenEditor, EnterAndDownMoveOnAndLeaveAfterTheLastField) {
+    KeyRun run = run_screen(income, 0, "\r" + X(KEY_DOWN) + ESC);
+    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_EQ(resume_field, 4) << "line 7, then 8a, then 8b: the display-only line is skipped";
+
+    run = run_at(income, 16, "12.5\r");
+    EXPECT_EQ(run.code, KEY_ENTER);
+    EXPECT_STREQ(r.f1040_17b, "        13") << "the last field is checked before leaving";
+    EXPECT_EQ(resume_field, 16) << "not changed by leaving past the end";
+
+    run = run_at(income, 16, X(KEY_DOWN));
+    EXPECT_EQ(run.code, KEY_DOWN);
+}
+
+TEST_F(ScreenEditor, UpMovesBackAndLeavesBeforeTheFirstField) {
+    KeyRun run = run_at(income, 5, X(KEY_UP) + ESC);
+    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_EQ(resume_field, 4);
+    run = run_screen(income, 0, X(KEY_UP));
+    EXPECT_EQ(run.code, KEY_UP);
+}
+
+TEST_F(ScreenEditor, KeysThatLeaveTheScreenRememberTheField) {
+    for (int key : {KEY_PGUP, KEY_PGDN, KEY_F1, KEY_F5}) {
+        SCOPED_TRACE(key);
+        KeyRun run = run_at(income, 8, "7" + X(key));
+        EXPECT_EQ(run.code, key);
+        EXPECT_EQ(resume_field, 8);
+        EXPECT_EQ(cur_field, 8);
+        EXPECT_STREQ(r.f1040_11, "         7") << "the field was checked";
+    }
+}
+
+TEST_F(ScreenEditor, EscLeavesWithoutCheckingAndKeepsTheTextAsTyped) {
+    KeyRun run = run_at(income, 1, "12a" + ESC);
+    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_STREQ(r.f1040_7, "12a");
+    EXPECT_EQ(resume_field, 1);
+    EXPECT_EQ(headless_bells(), 0);
+}
+
+TEST_F(ScreenEditor, AfterAnErrorBoxEnterAndDownStayWhileOtherKeysStillLeave) {
+    struct Case {
+        std::string key;
+        int16_t code;       // exit code once the box is answered (ESC: Esc typed next)
+        int16_t field_then; // resume_field afterwards
+    };
+    const Case cases[] = {
+        {"\r", KEY_ESC, 2},           {X(KEY_DOWN), KEY_ESC, 2}, {X(KEY_UP), KEY_ESC, 1},
+        {X(KEY_PGUP), KEY_PGUP, 2},   {X(KEY_PGDN), KEY_PGDN, 2}, {X(KEY_F1), KEY_F1, 2},
+        {X(KEY_F5), KEY_F5, 2},       {X(KEY_F2), KEY_F2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        headless_start();
+        clear_return();
+        // Line 8a, where F2 is allowed on screen 2.
+        KeyRun run = run_at(income, 2, "12a" + c.key + "k" + (c.code == KEY_ESC ? ESC : ""));
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(resume_field, c.field_then);
+        EXPECT_EQ(headless_bells(), 1);
+        EXPECT_STREQ(r.f1040_8a, "12a") << "the entry stays as typed";
+    }
+}
+
+TEST_F(ScreenEditor, TheSameFieldIsEditedAgainAfterTheBox) {
+    KeyRun run = run_at(income, 1, "12a\rk");
+    ASSERT_TRUE(run.waiting);
+    EXPECT_EQ(headless_cursor_col(), 68);
+    EXPECT_EQ(headless_cursor_row(), 3);
+    EXPECT_EQ(headless_text(68, 3, 10), "12a       ");
+
+    headless_start();
+    run = run_at(income, 1, "12a\rk\rk" + std::string(3, '\b') + "30000\r" + ESC);
+    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_EQ(headless_bells(), 2) << "the box came again on the second Enter";
+    EXPECT_STREQ(r.f1040_7, "     30000");
+    EXPECT_EQ(resume_field, 2);
+}
+
+TEST_F(ScreenEditor, YesAndNoTogetherStopEveryFieldButPageDownStillLeaves) {
+    set_field(r.pec_spouse_yes, "x");
+    set_field(r.pec_spouse_no, "x");
+    KeyRun run = run_at(scha_screens[1], 1, X(KEY_PGDN) + "k");
+    EXPECT_EQ(run.code, KEY_PGDN);
+    EXPECT_EQ(headless_bells(), 1);
+}
+
+TEST_F(ScreenEditor, TheCapitalGainQuestionIsAskedOnlyWhenItApplies) {
+    set_field(r.status_single, "x");
+    KeyRun run = run_at(income, 10, "5000\r" + ESC);
+    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_EQ(headless_bells(), 0) << "taxable income is below the 31% bracket";
+    EXPECT_EQ(ltcg_answer, 0);
+
+    set_field(r.f1040_7, "     90000");
+    run = run_at(income, 10, "5000" + X(KEY_UP) + ESC);
+    EXPECT_EQ(headless_bells(), 0) << "not asked when line 13 is left with Up";
+    EXPECT_EQ(resume_field, 9);
+    EXPECT_STREQ(r.f1040_13, "      5000");
+
+    run = run_at(income, 10, "6000" + X(KEY_PGDN) + "y");
+    EXPECT_EQ(run.code, KEY_PGDN) << "asked, then the key still leaves";
+    EXPECT_EQ(ltcg_answer, 'y');
+    run = run_at(income, 10, "\rN" + ESC);
+    EXPECT_EQ(ltcg_answer, 'N') << "asked again each time line 13 is left";
+    EXPECT_EQ(headless_bells(), 2);
+}
+
+TEST_F(ScreenEditor, WorksheetRequestsLeaveTheScreenAndSayWhereToComeBack) {
+    struct Case {
+        const char* name;
+        ScreenTable table;
+        int16_t field;
+        std::string keys;
+        int16_t code;
+        int16_t resume;
+    };
+    const Case cases[] = {
+        {"business income, PgDn", income, 9, "100" + X(KEY_PGDN), EXIT_SEH_WORKSHEET, 10},
+        {"business income, Enter", income, 9, "100\r", EXIT_SEH_WORKSHEET, 10},
+        {"business income, F1", income, 9, "100" + X(KEY_F1), EXIT_SEH_WORKSHEET, 10},
+        {"business income, Up", income, 9, "100" + X(KEY_UP) + ESC, KEY_ESC, 8},
+        {"social security", form1040_screens[3], 4, "500\r", EXIT_SS_WORKSHEET, 5},
+        {"dependent box", form1040_screens[4], 5, "x" + X(KEY_DOWN), EXIT_DEP_WORKSHEET, 7},
+        {"dependent box, Up", form1040_screens[4], 5, "x" + X(KEY_UP) + ESC, KEY_ESC, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        headless_start();
+        clear_return();
+        KeyRun run = run_at(c.table, c.field, c.keys);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(resume_field, c.resume);
+    }
+    EXPECT_STREQ(r.f1040_12, "") << "the last case left line 12 alone";
+}
+
+TEST_F(ScreenEditor, AfterTheHealthInsuranceWorksheetTheCursorIsOnLineThirteen) {
+    KeyRun run = run_at(income, 9, "100" + X(KEY_PGDN));
+    ASSERT_EQ(run.code, EXIT_SEH_WORKSHEET);
+    EXPECT_EQ(headless_text(68, 14, 10), "       100") << "repainted before leaving";
+    run = run_screen(income, 1, "");
+    ASSERT_TRUE(run.waiting);
+    EXPECT_EQ(headless_cursor_col(), 68);
+    EXPECT_EQ(headless_cursor_row(), 16);
+
+    set_field(r.ws_seh_skip, "x");
+    run = run_at(income, 9, "\r" + ESC);
+    EXPECT_EQ(run.code, KEY_ESC) << "suppressed: Enter just moves on";
+    EXPECT_EQ(resume_field, 10);
+}
+
+TEST_F(ScreenEditor, F2LeavesOnlyWhereTheNavigatorHasASubScreen) {
+    struct Case {
+        int16_t screen;
+        int16_t field;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {4, 0, true},  {2, 2, true},  {2, 5, true},  {2, 9, false}, {2, 10, false},
+        {2, 12, false}, {4, 9, false}, {3, 2, false}, {5, 8, false}, {6, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen) + "/" + std::to_string(c.field));
+        headless_start();
+        cur_screen = c.screen;
+        KeyRun run = run_at(form1040_screens[c.screen], c.field, X(KEY_F2) + ESC);
+        EXPECT_EQ(run.code, c.leaves ? KEY_F2 : KEY_ESC);
+        EXPECT_EQ(resume_field, c.field);
+    }
+    // The rule reads only cur_screen and the index, whatever table is edited.
+    cur_screen = 2;
+    KeyRun run = run_at(scha_screens[1], 2 + 3, X(KEY_F2));
+    EXPECT_EQ(run.code, KEY_F2);
+}
+
+TEST_F(ScreenEditor, TextAttrIsGivenBackOnEveryWayOut) {
+    const std::string ways[] = {
+        ESC, X(KEY_PGDN), X(KEY_PGUP), X(KEY_F1), X(KEY_F5), X(KEY_UP),
+        "12a\rk" + ESC, "100" + X(KEY_PGDN),
+    };
+    for (const std::string& keys : ways) {
+        clear_return();
+        video.text_attr = 0x5A;
+        KeyRun run = run_at(income, keys == "100" + X(KEY_PGDN) ? 9 : 1, keys);
+        ASSERT_FALSE(run.waiting);
+        EXPECT_EQ(video.text_attr, 0x5A) << "exit " << run.code;
+    }
+}
+
+TEST_F(ScreenEditor, StartingFieldAndTablesThatCannotBeEdited) {
+    resume_field = 12;
+    ASSERT_TRUE(run_screen(income, 0, "").waiting);
+    EXPECT_EQ(cur_field, 1) << "redraw 0 starts at the first input field";
+    ASSERT_TRUE(run_screen(income, 1, "").waiting);
+    EXPECT_EQ(cur_field, 12);
+    EXPECT_EQ(headless_cursor_col(), 68);
+    EXPECT_EQ(headless_cursor_row(), 20);
+
+    // A resume position that is no input field of the table starts at the first one.
+    for (int16_t bad : {-1, 0, 3, 17, 999}) {
+        resume_field = bad;
+        ASSERT_TRUE(run_screen(income, 1, "").waiting);
+        EXPECT_EQ(cur_field, 1) << bad;
+    }
+
+    char empty[1] = "";
+    std::vector<FieldDesc> unterminated(1000, FieldDesc{1, 1, "", empty, 1, 0, 0, 0, 0});
+    video.text_attr = 0x5A;
+    EXPECT_EQ(run_screen(unterminated.data(), 0, "").code, 1);
+    EXPECT_EQ(video.text_attr, 0x5A);
+
+    const FieldDesc display_only[] = {{1, 1, "label", empty, 0, 2, 0, 0, 7},
+                                      {0, 0, nullptr, nullptr, 0, 0, 0, 0, 0}};
+    EXPECT_EQ(run_screen(display_only, 0, "").code, 1);
+}
+
+} // namespace
