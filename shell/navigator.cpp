@@ -1,0 +1,160 @@
+// The navigator: the Form 1040 cycle and the sub-screen loops (Schedule A, the two Schedule B
+// loops, the three worksheets), the summary, printing and the quit sequence. Each loop hands one
+// screen table to the editor and dispatches the exit code it returns.
+#include "shell/navigator.h"
+
+#include "calc/compute.h"
+#include "editor/field_check.h"
+#include "editor/screen_editor.h"
+#include "report/summary.h"
+#include "shell/print_command.h"
+#include "shell/quit.h"
+#include "window/console.h"
+#include "window/keys.h"
+
+int16_t scha_screen = 0;
+int16_t schb_screen = 0;
+
+namespace {
+
+constexpr int16_t FORM1040_LAST = 6;
+
+bool is_forward(int16_t code) { return code == KEY_ENTER || code == KEY_DOWN || code == KEY_PGDN; }
+bool is_backward(int16_t code) { return code == KEY_UP || code == KEY_PGUP; }
+
+int16_t edit_form1040(int16_t redraw) { return edit_screen(form1040_screens[cur_screen], redraw); }
+
+// Back from a schedule to the Form 1040 field that opened it, with the return recomputed.
+int16_t back_to_form1040(int16_t field) {
+    resume_field = field;
+    compute_return();
+    return edit_form1040(1);
+}
+
+// F1 inside a sub-screen: the summary, then the same sub-screen on the same field.
+int16_t summary_then(ScreenTable table) {
+    show_summary();
+    resume_field = cur_field;
+    return edit_screen(table, 1);
+}
+
+int16_t schedule_a_loop() {
+    scha_screen = 0;
+    int16_t code = edit_screen(scha_screens[scha_screen], 0);
+    for (;;) {
+        if (is_forward(code)) {
+            scha_screen = scha_screen == 2 ? 0 : scha_screen + 1;
+            code = edit_screen(scha_screens[scha_screen], 0);
+        } else if (is_backward(code)) {
+            if (scha_screen > 0) --scha_screen;
+            code = edit_screen(scha_screens[scha_screen], 0);
+        } else if (code == KEY_F1) {
+            code = summary_then(scha_screens[scha_screen]);
+        } else if (code == KEY_ESC) {
+            return back_to_form1040(0);
+        } else {
+            // F2 and F5 have no meaning here: the same screen again, on the same field.
+            code = edit_screen(scha_screens[scha_screen], 1);
+        }
+    }
+}
+
+int16_t schedule_b_interest_loop() {
+    schb_screen = 0;
+    int16_t code = edit_screen(schb_screens[0], 0);
+    for (;;) {
+        if (is_forward(code) || is_backward(code)) {
+            schb_screen = 0;
+            code = edit_screen(schb_screens[0], 0);
+        } else if (code == KEY_F1) {
+            code = summary_then(schb_screens[0]);
+        } else if (code == KEY_ESC) {
+            return back_to_form1040(2);
+        } else {
+            code = edit_screen(schb_screens[0], 1);
+        }
+    }
+}
+
+int16_t schedule_b_dividends_loop() {
+    schb_screen = 1;
+    int16_t code = edit_screen(schb_screens[schb_screen], 0);
+    for (;;) {
+        if (is_forward(code)) {
+            schb_screen = schb_screen == 2 ? 1 : schb_screen + 1;
+            code = edit_screen(schb_screens[schb_screen], 0);
+        } else if (is_backward(code)) {
+            if (schb_screen > 1) --schb_screen;
+            code = edit_screen(schb_screens[schb_screen], 0);
+        } else if (code == KEY_F1) {
+            code = summary_then(schb_screens[schb_screen]);
+        } else if (code == KEY_ESC) {
+            return back_to_form1040(5);
+        } else {
+            code = edit_screen(schb_screens[schb_screen], 1);
+        }
+    }
+}
+
+// A worksheet opened by the editor's request; any leaving key returns to the Form 1040 field
+// that the editor recorded with the request.
+int16_t worksheet_loop(ScreenTable worksheet) {
+    const int16_t return_field = resume_field;
+    console_bell();
+    int16_t code = edit_screen(worksheet, 0);
+    for (;;) {
+        if (is_forward(code) || is_backward(code) || code == KEY_ESC) {
+            compute_return();
+            resume_field = return_field;
+            return edit_form1040(1);
+        }
+        if (code == KEY_F1) {
+            code = summary_then(worksheet);
+        } else {
+            code = edit_screen(worksheet, 1);
+        }
+    }
+}
+
+// One exit code of a Form 1040 screen; returns the code of the editor run that follows.
+int16_t dispatch(int16_t code) {
+    if (is_forward(code)) {
+        cur_screen = cur_screen == FORM1040_LAST ? 0 : cur_screen + 1;
+        return edit_form1040(0);
+    }
+    if (is_backward(code)) {
+        if (cur_screen > 0) --cur_screen;
+        return edit_form1040(0);
+    }
+    switch (code) {
+    case KEY_ESC:
+        quit_sequence();
+    case KEY_F1:
+        show_summary();
+        return edit_form1040(1);
+    case KEY_F5:
+        return print_command();
+    case KEY_F2:
+        if (cur_screen == 4 && cur_field == 0) return schedule_a_loop();
+        if (cur_screen == 2 && cur_field == 2) return schedule_b_interest_loop();
+        if (cur_screen == 2 && cur_field == 5) return schedule_b_dividends_loop();
+        break;
+    case EXIT_DEP_WORKSHEET:
+        return worksheet_loop(ws_dependent_table);
+    case EXIT_SS_WORKSHEET:
+        return worksheet_loop(ws_ss_table);
+    case EXIT_SEH_WORKSHEET:
+        return worksheet_loop(ws_seh_table);
+    default:
+        break;
+    }
+    // No other code comes from a Form 1040 screen; should one ever, stay on the same field.
+    return edit_form1040(1);
+}
+
+} // namespace
+
+void run_navigator() {
+    int16_t code = edit_form1040(0);
+    for (;;) code = dispatch(code);
+}
