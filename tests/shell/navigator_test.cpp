@@ -1,0 +1,196 @@
+// The navigator driven by scripted keys on the headless console: the Form 1040 cycle, the
+// schedule and worksheet loops and where each returns, the summary from anywhere, and quitting.
+// A run ends when the script runs out (the program is then waiting for a key) or at the exit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/screens.h"
+#include "data/tax_return.h"
+#include "editor/screen_editor.h"
+#include "shell/navigator.h"
+#include "tests/support/headless.h"
+#include "tests/support/returns.h"
+#include "window/keys.h"
+
+namespace {
+
+std::string K(int code) { return ext_key(code); }
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+void start_afresh() {
+    headless_start();
+    clear_return();
+    cur_screen = 0;
+    cur_field = 0;
+    resume_field = 0;
+    scha_screen = 0;
+    schb_screen = 0;
+}
+
+// Runs the program afresh, from its first screen, on the keys until it waits for more.
+void run_until_waiting(const std::string& keys) {
+    start_afresh();
+    headless_keys(keys);
+    EXPECT_THROW(run_navigator(), HeadlessKeysExhausted);
+}
+
+// Screen position of a field's input area.
+int input_col(ScreenTable t, int field) {
+    return t[field].col + static_cast<int>(std::strlen(t[field].label)) + 1;
+}
+
+void expect_cursor_on(ScreenTable t, int field) {
+    EXPECT_EQ(headless_cursor_row(), t[field].row);
+    EXPECT_EQ(headless_cursor_col(), input_col(t, field));
+}
+
+bool screen_shows(ScreenTable t) {
+    const std::string label = t[0].label;
+    return headless_text(t[0].col, t[0].row, static_cast<int>(label.size())) == label;
+}
+
+class Navigator : public testing::Test {
+  protected:
+    void SetUp() override { start_afresh(); }
+};
+
+TEST_F(Navigator, PageDownCyclesTheSevenScreensAndPageUpStopsAtTheFirst) {
+    for (int presses : {1, 6, 7, 9}) {
+        run_until_waiting(repeat(K(KEY_PGDN), presses));
+        EXPECT_EQ(cur_screen, presses % 7) << presses;
+        EXPECT_TRUE(screen_shows(form1040_screens[presses % 7]));
+    }
+    run_until_waiting(K(KEY_PGDN) + K(KEY_PGUP) + K(KEY_PGUP));
+    EXPECT_EQ(cur_screen, 0);
+    expect_cursor_on(form1040_screens[0], 1);
+}
+
+TEST_F(Navigator, EnterOnTheLastFieldAndUpOnTheFirstChangeScreens) {
+    // Screen 6 has eight input fields: Enter past the last one wraps to screen 0.
+    run_until_waiting(repeat(K(KEY_PGDN), 6) + repeat("\r", 7));
+    EXPECT_EQ(cur_screen, 6);
+    run_until_waiting(repeat(K(KEY_PGDN), 6) + repeat("\r", 8));
+    EXPECT_EQ(cur_screen, 0);
+    run_until_waiting(repeat(K(KEY_PGDN), 2) + K(KEY_UP));
+    EXPECT_EQ(cur_screen, 1);
+    expect_cursor_on(form1040_screens[1], 1);
+}
+
+TEST_F(Navigator, ScheduleAOpensFromTheDeductionsHeadingAndEscReturnsThere) {
+    const std::string open = repeat(K(KEY_PGDN), 4) + K(KEY_F2);
+    run_until_waiting(open);
+    EXPECT_TRUE(screen_shows(scha_screens[0]));
+    // PgDn through the three screens wraps to the first; PgUp there stays.
+    run_until_waiting(open + repeat(K(KEY_PGDN), 3) + K(KEY_PGUP));
+    EXPECT_EQ(scha_screen, 0);
+    run_until_waiting(open + K(KEY_PGDN));
+    EXPECT_EQ(scha_screen, 1);
+    EXPECT_TRUE(screen_shows(scha_screens[1]));
+    run_until_waiting(open + K(KEY_PGDN) + "\x1b");
+    EXPECT_EQ(cur_screen, 4);
+    EXPECT_TRUE(screen_shows(form1040_screens[4]));
+    expect_cursor_on(form1040_screens[4], 0);
+}
+
+TEST_F(Navigator, ScheduleBInterestIsOneScreenAndEscReturnsToLine8a) {
+    const std::string to_8a = repeat(K(KEY_PGDN), 2) + K(KEY_DOWN);
+    const std::string in_b = to_8a + K(KEY_F2) + K(KEY_PGDN) + K(KEY_PGUP);
+    run_until_waiting(in_b);
+    EXPECT_TRUE(screen_shows(schb_screens[0]));
+    EXPECT_EQ(schb_screen, 0);
+    run_until_waiting(in_b + "\x1b");
+    EXPECT_EQ(cur_screen, 2);
+    expect_cursor_on(form1040_screens[2], 2);
+}
+
+TEST_F(Navigator, ScheduleBDividendsLoopsOverTwoScreensAndEscReturnsToLine9) {
+    const std::string to_9 = repeat(K(KEY_PGDN), 2) + repeat(K(KEY_DOWN), 3);
+    const std::string open = to_9 + K(KEY_F2);
+    run_until_waiting(open);
+    EXPECT_EQ(schb_screen, 1);
+    EXPECT_TRUE(screen_shows(schb_screens[1]));
+    run_until_waiting(open + K(KEY_PGDN));
+    EXPECT_EQ(schb_screen, 2);
+    EXPECT_TRUE(screen_shows(schb_screens[2]));
+    run_until_waiting(open + repeat(K(KEY_PGDN), 2));
+    EXPECT_EQ(schb_screen, 1);
+    run_until_waiting(open + K(KEY_PGUP));
+    EXPECT_EQ(schb_screen, 1);
+    run_until_waiting(open + K(KEY_PGUP) + "\x1b");
+    EXPECT_EQ(cur_screen, 2);
+    expect_cursor_on(form1040_screens[2], 5);
+}
+
+TEST_F(Navigator, SummaryReturnsToTheSameScreenAndField) {
+    // From Form 1040 screen 2, field 4 (line 8b), and from Schedule A screen 1, field 6.
+    const std::string summary = repeat(K(KEY_PGDN), 2) + repeat(K(KEY_DOWN), 2) + K(KEY_F1);
+    run_until_waiting(summary);
+    EXPECT_EQ(headless_text(9, 2, 30), "1991 FEDERAL INCOME TAX REPORT");
+    run_until_waiting(summary + "x");
+    EXPECT_TRUE(screen_shows(form1040_screens[2]));
+    expect_cursor_on(form1040_screens[2], 4);
+
+    run_until_waiting(repeat(K(KEY_PGDN), 4) + K(KEY_F2) + K(KEY_PGDN) + repeat("\r", 3) +
+                      K(KEY_F1) + "x");
+    EXPECT_TRUE(screen_shows(scha_screens[1]));
+    expect_cursor_on(scha_screens[1], 6);
+}
+
+TEST_F(Navigator, SocialSecurityWorksheetOpensWithABellAndReturnsAfterLine21a) {
+    // Line 21a is field 4 of screen 3; the worksheet's Esc lands on field 5.
+    const std::string open = repeat(K(KEY_PGDN), 3) + repeat(K(KEY_DOWN), 3) + "10000\r";
+    run_until_waiting(open);
+    EXPECT_TRUE(screen_shows(ws_ss_table));
+    EXPECT_EQ(headless_bells(), 1);
+    run_until_waiting(open + repeat("\r", 6) + "\x1b");
+    EXPECT_EQ(cur_screen, 3);
+    EXPECT_TRUE(screen_shows(form1040_screens[3]));
+    expect_cursor_on(form1040_screens[3], 5);
+    // Leaving the worksheet recomputed the return.
+    EXPECT_EQ(std::string(tax_return.f1040_21b), "         0");
+}
+
+TEST_F(Navigator, WorksheetSummaryKeepsTheReturnPosition) {
+    // Business income opens the self-employed health insurance worksheet; F1 inside it comes
+    // back to the worksheet, and leaving it lands after line 12 all the same.
+    const std::string open = repeat(K(KEY_PGDN), 2) + repeat(K(KEY_DOWN), 6) + "2000\r";
+    run_until_waiting(open);
+    EXPECT_TRUE(screen_shows(ws_seh_table));
+    const std::string summary = open + "12000" + K(KEY_F1) + "x";
+    run_until_waiting(summary);
+    EXPECT_TRUE(screen_shows(ws_seh_table));
+    expect_cursor_on(ws_seh_table, 8);
+    run_until_waiting(summary + K(KEY_PGDN));
+    expect_cursor_on(form1040_screens[2], 10);
+    EXPECT_EQ(std::string(tax_return.f1040_26), "      2000");
+}
+
+TEST_F(Navigator, EscOnAForm1040ScreenShowsTheClosingBoxAndExitsAfterAKey) {
+    const std::string quit = K(KEY_PGDN) + "\x1b";
+    run_until_waiting(quit);
+    EXPECT_EQ(headless_text(14, 4, 51), "Thank you for trying KORVA.  Press any key to quit.");
+    EXPECT_EQ(headless_char(6, 3), 0xDA);
+    EXPECT_EQ(headless_char(73, 5), 0xD9);
+    EXPECT_EQ(headless_text(24, 1, 5), "KORVA");
+    EXPECT_EQ(headless_attr(1, 1), 0x70);
+    EXPECT_EQ(headless_row_text(10), std::string(80, ' ')); // the rest of the screen is blank
+
+    start_afresh();
+    headless_keys(quit + "q");
+    try {
+        run_navigator();
+        ADD_FAILURE() << "the navigator returned";
+    } catch (const HeadlessExit& e) {
+        EXPECT_EQ(e.status, 0);
+    } catch (const HeadlessKeysExhausted&) {
+        ADD_FAILURE() << "no exit after the key";
+    }
+}
+
+} // namespace
