@@ -1,0 +1,38 @@
+// Start-up: the command line (the six display options and this port's own "--" options), the
+// display set-up and the welcome box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The number of a display option: at most four characters from the third one on, read as a
+// signed decimal (leading blanks and tabs, one sign, digits up to the first non-digit); 0 when
+// there are no digits.
+int16_t option_number(const char* arg);
+
+// Rows and columns outside this range are ignored like 0: the cursor position is a byte per
+// axis, and a framed window needs a cell inside its frame.
+constexpr int16_t SCREEN_MIN = 3;
+constexpr int16_t SCREEN_MAX = 255;
+
+// Applies S, O, R, C, B and N, in order, to the display state (after video_detect).
+void apply_display_options(int argc, const char* const* argv);
+
+// This port's own options, the arguments that begin with "--".
+struct PortOptions {
+    bool help;
+    bool version;
+    bool printer_given;
+    std::string printer;
+};
+PortOptions parse_port_options(int argc, const char* const* argv);
+
+extern const char usage_text[];
+extern const char version_text[];
+
+// The welcome box: shown until a key is pressed, then closed.
+void show_welcome();
+
+// Everything before the navigator: the port's options (--help and --version end here), the
+// terminal, display detection and options, the base window and the welcome box.
+void start_up(int argc, const char* const* argv);

@@ -1,0 +1,127 @@
+// The end-to-end harness: the real korva binary in a pseudo-terminal, driven by keys as the
+// terminal sends them and read back as the terminal shows it (through libvterm).
+//
+//   Korva k;                                   // TERM=xterm-256color, 80x25, UTF-8 locale
+//   k.wait_text("<< PRESS ANY KEY TO CONTINUE >>");
+//   k.key("F1");                               // Enter, Esc, Up, PgDn, Ins, Del, Backspace, ...
+//   k.type("30000");
+//   k.wait_settled();
+//   EXPECT_EQ(k.cell(1, 1).cp437(), 0xDA);     // 1-based column, row
+//   EXPECT_EQ(k.cell(1, 1).pc_attr(), 0x07);
+//   EXPECT_EQ(k.wait_exit(), 0);
+//
+// Every wait has a generous overall limit; when it runs out the test fails with a dump of the
+// screen. Waits look for a condition, never for a fixed time.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+// One cell as the terminal shows it.
+struct TermCell {
+    char32_t ch;   // the glyph, as Unicode (a blank cell is a space)
+    int fg;        // palette index 0..255, or -1 for the terminal's default
+    int bg;
+    bool bold;
+    bool reverse;
+    bool underline;
+
+    uint8_t cp437() const;   // the code page 437 byte of the glyph, '?' when there is none
+    uint8_t pc_attr() const; // the PC attribute these colours stand for (default: 0x07)
+};
+
+// How to start korva: Korva k(KorvaRun().args({"R:30"}).size(30, 80).env("LC_ALL=C"));
+struct KorvaRun {
+    std::vector<std::string> arguments; // after the program name
+    int rows = 25;
+    int cols = 80;
+    std::string directory;              // working directory; empty: the test's own
+    std::vector<std::string> settings;  // NAME=value, on top of TERM and a UTF-8 locale
+
+    KorvaRun& args(std::vector<std::string> a) { arguments = std::move(a); return *this; }
+    KorvaRun& size(int r, int c) { rows = r; cols = c; return *this; }
+    KorvaRun& dir(std::string d) { directory = std::move(d); return *this; }
+    KorvaRun& env(std::string setting) { settings.push_back(std::move(setting)); return *this; }
+};
+
+class Korva {
+public:
+    explicit Korva(KorvaRun run = {});
+    ~Korva();
+    Korva(const Korva&) = delete;
+    Korva& operator=(const Korva&) = delete;
+
+    // Input. Named keys: F1..F10, Enter, Esc, Tab, Backspace, Up, Down, Left, Right, Home, End,
+    // PgUp, PgDn, Ins, Del, CtrlC. type() sends text as typed characters (UTF-8).
+    void key(std::string_view name);
+    void type(std::string_view text);
+    void send_bytes(std::string_view bytes); // raw bytes, as a terminal might send them
+
+    // Waiting. All return true on success and record a test failure (with the screen) if not.
+    bool wait_text(std::string_view text);              // UTF-8, anywhere on the screen
+    bool wait_text_gone(std::string_view text);
+    bool wait_until(const std::function<bool()>& condition, std::string_view what);
+    void wait_settled(); // no output for a short while
+    int wait_exit();     // the exit status (128 + signal when killed by one), -1 on timeout
+
+    // The screen. Positions are 1-based (column, row).
+    TermCell cell(int col, int row) const;
+    std::string text(int col, int row, int n) const;   // UTF-8
+    std::string cp437_text(int col, int row, int n) const;
+    std::string row_text(int row) const;               // UTF-8, whole row
+    bool contains(std::string_view text) const;
+    int cursor_col() const;
+    int cursor_row() const;
+    bool cursor_visible() const { return cursor_visible_; }
+    int cursor_shape() const { return cursor_shape_; } // 1 block, 2 underline, 3 bar
+    bool alt_screen() const { return alt_screen_; }
+    int bells() const { return bells_; }
+    bool exited() const { return exited_; }
+    std::string dump() const;
+
+    void resize(int rows, int cols);
+    void signal(int sig);
+    pid_t pid() const { return pid_; }
+
+    static constexpr std::chrono::milliseconds timeout{15000};
+
+private:
+    bool pump(int wait_ms); // reads what the program wrote; false when nothing came
+    void reap(int wait_ms);
+    void pace_after_escape();
+
+    VTerm* vt_ = nullptr;
+    VTermScreen* screen_ = nullptr;
+    int master_ = -1;
+    pid_t pid_ = -1;
+    int rows_, cols_;
+    bool eof_ = false;
+    bool exited_ = false;
+    int status_ = -1;
+    bool cursor_visible_ = true;
+    int cursor_shape_ = 1;
+    bool alt_screen_ = false;
+    int bells_ = 0;
+    std::chrono::steady_clock::time_point escape_sent_{};
+
+    friend struct KorvaCallbacks;
+};
+
+// Runs korva without a terminal (standard input /dev/null, output to pipes) and gives what it
+// wrote and its exit status.
+struct PlainRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+PlainRun run_without_terminal(const std::vector<std::string>& args);

@@ -1,0 +1,199 @@
+// The terminal backend of the console: ncursesw shows text memory (each cell's code page 437
+// glyph in its PC attribute's colours) and the cursor whenever the program is about to wait for
+// a key; ncurses sends only the cells that changed. The cursor shape uses the terminal's cursor
+// style capability (Ss/Se, DECSCUSR), which also puts the terminal's own shape back at the end.
+#include "window/terminal.h"
+
+#include <ncursesw/curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "window/colour_map.h"
+#include "window/console.h"
+#include "window/cp437.h"
+#include "window/terminal_internal.h"
+
+namespace {
+
+bool active;         // ncurses holds the terminal
+bool unicode;        // the locale can show Unicode glyphs
+int colours;         // colours the terminal shows; 0 without colour
+const char* style_set;   // Ss: set the cursor style, or null
+const char* style_reset; // Se: the terminal's own style
+int shown_shape = -1;    // style last sent: 1 underline, 2 block
+int shown_visibility = -1;
+short pairs[16][16];
+short next_pair = 1;
+
+enum { SHAPE_UNDERLINE = 1, SHAPE_BLOCK = 2 };
+
+const char* capability(const char* name) {
+    char* s = tigetstr(name);
+    return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
+}
+
+// A capability without its padding marks ($<5>), ready to be written as it is.
+std::string unpadded(const char* cap) {
+    std::string out;
+    for (const char* p = cap; p && *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end) {
+                p = end;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
+void write_all(const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+short colour_pair(int fg, int bg) {
+    short& p = pairs[fg][bg];
+    if (p == 0 && next_pair < COLOR_PAIRS) {
+        init_pair(next_pair, static_cast<short>(fg), static_cast<short>(bg));
+        p = next_pair++;
+    }
+    return p;
+}
+
+void draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
+    TermAttr t = pc_attr_to_term(attr, colours);
+    attr_t a = A_NORMAL;
+    if (t.bold) a |= A_BOLD;
+    if (t.reverse) a |= A_REVERSE;
+    if (t.underline) a |= A_UNDERLINE;
+    short pair = colours ? colour_pair(t.fg, t.bg) : 0;
+    if (unicode) {
+        wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
+        cchar_t cell;
+        setcchar(&cell, glyph, a, pair, nullptr);
+        mvadd_wch(row, col, &cell);
+        return;
+    }
+    Cp437Fallback f = cp437_fallback(ch);
+    chtype glyph = f.acs ? NCURSES_ACS(f.glyph) : static_cast<unsigned char>(f.glyph);
+    mvaddch(row, col, glyph | a | static_cast<chtype>(COLOR_PAIR(pair)));
+}
+
+void show_size_notice() {
+    char notice[160];
+    std::snprintf(notice, sizeof notice,
+                  "KORVA needs a terminal of %dx%d or larger; this one is %dx%d.",
+                  console_cols(), console_rows(), COLS, LINES);
+    mvaddnstr(0, 0, notice, COLS);
+}
+
+void show_cursor(bool visible, int shape) {
+    if (shown_visibility != static_cast<int>(visible)) {
+        curs_set(visible ? 1 : 0);
+        shown_visibility = visible;
+    }
+    if (!visible || !style_set || shape == shown_shape) return;
+    // Steady shapes: a blinking style would be undone by the terminal's cnorm.
+    write_all(unpadded(tiparm(style_set, shape == SHAPE_BLOCK ? 2 : 4)));
+    shown_shape = shape;
+}
+
+void backend_present() { terminal_present(); }
+void backend_bell() { beep(); }
+bool backend_has_colour() { return colours >= 8; }
+
+void backend_leave(int status, const char* message) {
+    terminal_restore();
+    if (message) {
+        std::fputs(message, stdout);
+        std::fflush(stdout);
+    }
+    std::exit(status);
+}
+
+const ConsoleBackend terminal_backend = {backend_present, terminal_read_key, backend_bell,
+                                         backend_has_colour, backend_leave};
+
+} // namespace
+
+bool terminal_fits() { return LINES >= console_rows() && COLS >= console_cols(); }
+
+void terminal_present() {
+    erase();
+    if (!terminal_fits()) {
+        show_size_notice();
+        show_cursor(false, 0);
+        refresh();
+        return;
+    }
+    const uint8_t* mem = console_text_memory();
+    for (int r = 0; r < console_rows(); ++r)
+        for (int c = 0; c < console_cols(); ++c, mem += 2) draw_cell(r, c, mem[0], mem[1]);
+    int16_t col0, row0, start, end;
+    console_get_cursor(&col0, &row0);
+    console_get_cursor_lines(&start, &end);
+    move(row0, col0);
+    refresh();
+    show_cursor(console_cursor_visible(start, end),
+                console_cursor_block(start, end) ? SHAPE_BLOCK : SHAPE_UNDERLINE);
+}
+
+void terminal_resized() {
+    struct winsize ws {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+        resize_term(ws.ws_row, ws.ws_col);
+    clearok(curscr, TRUE); // the terminal may have moved what it showed: paint it all
+    terminal_present();
+}
+
+void terminal_restore() {
+    if (!active) return;
+    active = false;
+    terminal_disarm_restore();
+    endwin();
+    if (shown_shape >= 0 && style_reset) write_all(unpadded(style_reset));
+}
+
+void terminal_open() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fputs("korva: standard input and output must be a terminal\n", stderr);
+        std::exit(2);
+    }
+    terminal_save_shell_modes();
+    terminal_signals_install();
+    std::setlocale(LC_ALL, "");
+    unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    if (!newterm(nullptr, stdout, stdin)) {
+        const char* term = std::getenv("TERM");
+        std::fprintf(stderr, "korva: cannot use the terminal type \"%s\"\n", term ? term : "");
+        std::exit(2);
+    }
+    active = true;
+    raw();
+    noecho();
+    nonl();
+    typeahead(-1); // draw every screen whole, even with keys waiting
+    if (has_colors() && start_color() == OK && COLORS >= 8) colours = COLORS >= 16 ? 16 : 8;
+    style_set = capability("Ss");
+    style_reset = capability("Se");
+    std::string restore;
+    for (const char* cap : {"sgr0", "cnorm", "rmcup"}) restore += unpadded(capability(cap));
+    if (style_set && style_reset) restore += unpadded(style_reset);
+    terminal_arm_restore(restore.c_str());
+    std::atexit(terminal_restore);
+    console_use(&terminal_backend);
+}

@@ -1,0 +1,8 @@
+// The terminal console: KORVA's screen and keyboard on a Linux terminal through ncursesw.
+#pragma once
+
+// Takes over the terminal and installs the terminal backend of the console. Standard input and
+// output must be a terminal: otherwise, and when the terminal type is unknown, a one-line error
+// goes to standard error and the program ends with status 2, the terminal untouched. From here
+// on every way out (console_exit, exit, a fatal signal, a crash) restores the terminal.
+void terminal_open();

@@ -1,0 +1,99 @@
+// Signals while KORVA holds the terminal. Ctrl-C, SIGTERM, SIGHUP and SIGQUIT, and a crash
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), first give the terminal back: the shell's tty
+// modes and a prepared byte sequence (attributes off, cursor shown in its own shape, the
+// alternate screen left); only async-signal-safe calls are made. Ctrl-C then ends with status
+// 130, the others die of their signal as they would have. A resize only wakes the key wait.
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <initializer_list>
+
+#include "window/terminal_internal.h"
+
+namespace {
+
+termios shell_modes;
+bool have_shell_modes;
+char restore_bytes[512];
+size_t restore_length;
+volatile sig_atomic_t armed;
+int wake_pipe[2] = {-1, -1};
+
+void emergency_restore() {
+    if (!armed) return;
+    armed = 0;
+    if (have_shell_modes) tcsetattr(STDIN_FILENO, TCSANOW, &shell_modes);
+    size_t done = 0;
+    while (done < restore_length) {
+        ssize_t n = write(STDOUT_FILENO, restore_bytes + done, restore_length - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+}
+
+void on_stop_signal(int sig) {
+    emergency_restore();
+    if (sig == SIGINT) _exit(130);
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void on_crash(int sig) {
+    emergency_restore();
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void on_resize(int) {
+    int saved = errno;
+    char b = 1;
+    if (write(wake_pipe[1], &b, 1) < 0) {
+        // the pipe is full: a wake-up is already waiting
+    }
+    errno = saved;
+}
+
+void handle(int sig, void (*handler)(int)) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, nullptr);
+}
+
+} // namespace
+
+void terminal_save_shell_modes() {
+    have_shell_modes = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
+}
+
+void terminal_signals_install() {
+    if (wake_pipe[0] < 0 && pipe(wake_pipe) == 0)
+        for (int fd : wake_pipe) {
+            fcntl(fd, F_SETFL, O_NONBLOCK);
+            fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) handle(sig, on_stop_signal);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(sig, on_crash);
+    handle(SIGWINCH, on_resize);
+}
+
+void terminal_arm_restore(const char* sequence) {
+    restore_length = std::min(std::strlen(sequence), sizeof restore_bytes);
+    std::memcpy(restore_bytes, sequence, restore_length);
+    armed = 1;
+}
+
+void terminal_disarm_restore() { armed = 0; }
+
+int terminal_wake_fd() { return wake_pipe[0]; }
+
+void terminal_drain_wake() {
+    char buf[64];
+    while (read(wake_pipe[0], buf, sizeof buf) > 0) {
+    }
+}
