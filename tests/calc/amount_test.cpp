@@ -20,19 +20,40 @@ TEST(RoundAmount, RoundsToWholeDollars) {
     };
     const Row rows[] = {
         // The listed cases.
-        {0.0f, 0}, {2.4f, 2}, {2.5f, 3}, {2.6f, 3}, {-2.4f, -2}, {-2.6f, -3}, {-2.5f, -3},
-        {0.495f, 1}, {12.5f, 13}, {7.25f, 7},
+        {0.0f, 0},
+        {2.4f, 2},
+        {2.5f, 3},
+        {2.6f, 3},
+        {-2.4f, -2},
+        {-2.6f, -3},
+        {-2.5f, -3},
+        {0.495f, 1},
+        {12.5f, 13},
+        {7.25f, 7},
         // Just either side of the thresholds: 0.494 and 0.495 as doubles against a float
         // fraction; the band between them is dropped (under 50 cents).
-        {12.49f, 12}, {12.4935f, 12}, {12.4945f, 12}, {12.495f, 12}, {-12.4945f, -12},
-        {12.4951f, 13}, {-12.4951f, -13}, {4500.5f, 4501},
+        {12.49f, 12},
+        {12.4935f, 12},
+        {12.4945f, 12},
+        {12.495f, 12},
+        {-12.4945f, -12},
+        {12.4951f, 13},
+        {-12.4951f, -13},
+        {4500.5f, 4501},
         // The next dollar is whole + 1, even where x + 1 in single precision rounds to even.
-        {4194303.75f, 4194304}, {-4194303.75f, -4194304}, {8388607.5f, 8388608},
+        {4194303.75f, 4194304},
+        {-4194303.75f, -4194304},
+        {8388607.5f, 8388608},
         // Large whole amounts are exact up to the float's precision.
-        {16777216.0f, 16777216}, {2147483520.0f, 2147483520},
+        {16777216.0f, 16777216},
+        {2147483520.0f, 2147483520},
         // Beyond the 32-bit range: held at the limit, symmetric; NaN counts as 0.
-        {2147483648.0f, 2147483647}, {1e10f, 2147483647}, {-1e10f, -2147483647},
-        {INF, 2147483647}, {-INF, -2147483647}, {std::nanf(""), 0},
+        {2147483648.0f, 2147483647},
+        {1e10f, 2147483647},
+        {-1e10f, -2147483647},
+        {INF, 2147483647},
+        {-INF, -2147483647},
+        {std::nanf(""), 0},
     };
     for (const Row& r : rows)
         EXPECT_EQ(round_amount(r.x), r.want) << r.x;
@@ -44,8 +65,8 @@ TEST(RoundUp, CountsAFractionAboveOneCentAsAWholeOne) {
         float want;
     };
     const Row rows[] = {
-        {0.0f, 0}, {2.0f, 2}, {2.5f, 3}, {2.005f, 2}, {3.02f, 4}, {3.01f, 3}, {3.0f, 3},
-        {-2.5f, -2}, {4.0004f, 4}, {1e10f, 1e10f}, {-1e10f, -1e10f}, {std::nanf(""), 0},
+        {0.0f, 0}, {2.0f, 2},   {2.5f, 3},    {2.005f, 2},    {3.02f, 4},       {3.01f, 3},
+        {3.0f, 3}, {-2.5f, -2}, {4.0004f, 4}, {1e10f, 1e10f}, {-1e10f, -1e10f}, {std::nanf(""), 0},
     };
     for (const Row& r : rows)
         EXPECT_EQ(round_up(r.x), r.want) << r.x;
@@ -92,18 +113,42 @@ TEST(AmountValue, ReadsTheDecimalNumberAtTheStartOfTheText) {
         double want;
     };
     const Row rows[] = {
-        {"", 0}, {"      3400", 3400}, {"  -12.5", -12.5}, {"12.50", 12.5}, {"+5", 5},
-        {".5", 0.5}, {"5.", 5}, {"1e3", 1000}, {"2E-1", 0.2}, {"\t 7", 7},
+        {"", 0},
+        {"      3400", 3400},
+        {"  -12.5", -12.5},
+        {"12.50", 12.5},
+        {"+5", 5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"2E-1", 0.2},
+        {"\t 7", 7},
         // Reading stops at the first character that cannot continue the number.
-        {"12a", 12}, {"4 5 6", 4}, {"5-3", 5}, {"1e", 1}, {"1e+", 1}, {"0x10", 0},
+        {"12a", 12},
+        {"4 5 6", 4},
+        {"5-3", 5},
+        {"1e", 1},
+        {"1e+", 1},
+        {"0x10", 0},
         // Texts without a number, and the words the C library also knows, read as 0.
-        {"-", 0}, {".", 0}, {"abc", 0}, {"$5", 0}, {"nan", 0}, {"inf", 0}, {"-infinity", 0},
+        {"-", 0},
+        {".", 0},
+        {"abc", 0},
+        {"$5", 0},
+        {"nan", 0},
+        {"inf", 0},
+        {"-infinity", 0},
         // Beyond the 32-bit range of whole dollars: held at +-2147483647.
-        {"99999999999", 2147483647.0}, {"9999999999", 2147483647.0}, {digits200, 2147483647.0},
-        {"1e999", 2147483647.0}, {"-1e999", -2147483647.0}, {"2147483647", 2147483647.0},
+        {"99999999999", 2147483647.0},
+        {"9999999999", 2147483647.0},
+        {digits200, 2147483647.0},
+        {"1e999", 2147483647.0},
+        {"-1e999", -2147483647.0},
+        {"2147483647", 2147483647.0},
         {"-2147483648", -2147483647.0},
         // Too small for a double: 0.
-        {"1e-999", 0}, {tiny, 0},
+        {"1e-999", 0},
+        {tiny, 0},
     };
     for (const Row& r : rows)
         EXPECT_EQ(amount_value(r.text.c_str()), r.want) << '"' << r.text << '"';

@@ -5,7 +5,10 @@
 
 #include "data/tax_return.h"
 
-#define FIELD(f) NamedField{#f, tax_return.f, sizeof tax_return.f}
+#define FIELD(f)                                                                                   \
+    NamedField {                                                                                   \
+#f, tax_return.f, sizeof tax_return.f                                                      \
+    }
 
 const std::vector<NamedField>& entered_amount_fields() {
     static const std::vector<NamedField> fields = {
@@ -178,18 +181,9 @@ const std::vector<NamedField>& derived_count_texts() {
 
 const std::vector<NamedField>& computed_boxes() {
     static const std::vector<NamedField> fields = {
-        FIELD(box_4970),
-        FIELD(box_4972),
-        FIELD(box_3800),
-        FIELD(box_8396),
-        FIELD(box_8801),
-        FIELD(box_other_credit),
-        FIELD(box_4255),
-        FIELD(box_8611),
-        FIELD(box_8828),
-        FIELD(box_tax_table),
-        FIELD(box_rate_schedule),
-        FIELD(box_schd),
+        FIELD(box_4970),    FIELD(box_4972),         FIELD(box_3800),          FIELD(box_8396),
+        FIELD(box_8801),    FIELD(box_other_credit), FIELD(box_4255),          FIELD(box_8611),
+        FIELD(box_8828),    FIELD(box_tax_table),    FIELD(box_rate_schedule), FIELD(box_schd),
         FIELD(box_itemize),
     };
     return fields;
@@ -202,7 +196,6 @@ std::map<std::string, std::string> result_snapshot() {
             snapshot[f.name] = f.field;
     snapshot["f1040_8a"] = tax_return.f1040_8a;
     snapshot["f1040_9"] = tax_return.f1040_9;
-    snapshot["computed"] =
-        std::string(reinterpret_cast<const char*>(&computed), sizeof computed);
+    snapshot["computed"] = std::string(reinterpret_cast<const char*>(&computed), sizeof computed);
     return snapshot;
 }

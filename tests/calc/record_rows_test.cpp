@@ -25,8 +25,7 @@ TEST(ReturnRecord, OnlySingleMarkedGivesTheStandardDeductionAndZeros) {
     };
     for (const NamedField& f : derived_amount_texts()) {
         const auto it = nonzero.find(f.name);
-        EXPECT_STREQ(f.field, justified(it == nonzero.end() ? "0" : it->second.c_str()))
-            << f.name;
+        EXPECT_STREQ(f.field, justified(it == nonzero.end() ? "0" : it->second.c_str())) << f.name;
     }
     for (const NamedField& f : derived_count_texts())
         EXPECT_STREQ(f.field, "0") << f.name;

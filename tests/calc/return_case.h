@@ -29,18 +29,33 @@ struct TextWant {
     bool justified; // want is compared right-justified in 10 columns
 };
 
-#define ENTER(f, t) FieldEntry{#f, tax_return.f, sizeof tax_return.f, t}
+#define ENTER(f, t)                                                                                \
+    FieldEntry {                                                                                   \
+#f, tax_return.f, sizeof tax_return.f, t                                                   \
+    }
 #define MARK(f) ENTER(f, "X")
-#define VALUE(v, w) ValueWant{#v, &computed.v, nullptr, w}
-#define WHOLE_VALUE(v, w) ValueWant{#v, nullptr, &computed.v, w}
-#define AMOUNT(f, w) TextWant{#f, tax_return.f, w, true}
-#define TEXT(f, w) TextWant{#f, tax_return.f, w, false}
+#define VALUE(v, w)                                                                                \
+    ValueWant {                                                                                    \
+#v, &computed.v, nullptr, w                                                                \
+    }
+#define WHOLE_VALUE(v, w)                                                                          \
+    ValueWant {                                                                                    \
+#v, nullptr, &computed.v, w                                                                \
+    }
+#define AMOUNT(f, w)                                                                               \
+    TextWant {                                                                                     \
+#f, tax_return.f, w, true                                                                  \
+    }
+#define TEXT(f, w)                                                                                 \
+    TextWant {                                                                                     \
+#f, tax_return.f, w, false                                                                 \
+    }
 
 struct ReturnCase {
     const char* name;
-    std::vector<FieldEntry> entries;
-    std::vector<ValueWant> values;
-    std::vector<TextWant> texts;
+    std::vector<FieldEntry> entries = {};
+    std::vector<ValueWant> values = {};
+    std::vector<TextWant> texts = {};
     char answer = 0;
 };
 

@@ -35,14 +35,22 @@ TEST(TaxTable, TableIncomeAndTaxByFilingStatus) {
     };
     char* single = tax_return.status_single;
     const Row rows[] = {
-        {single, 0, 1, 0},           {single, 4, 1, 0},
-        {single, 5, 13, 2},          {single, 14, 13, 2},
-        {single, 15, 20, 3},         {single, 24, 20, 3},
-        {single, 25, 37, 6},         {single, 49, 37, 6},
-        {single, 50, 62, 9},         {single, 2999, 2987, 448},
-        {single, 3000, 3025, 454},   {single, 3049, 3025, 454},
-        {single, 3050, 3075, 461},   {single, 20350, 20375, 3060},
-        {single, 30000, 30025, 5762}, {single, 49999, 49975, 11368},
+        {single, 0, 1, 0},
+        {single, 4, 1, 0},
+        {single, 5, 13, 2},
+        {single, 14, 13, 2},
+        {single, 15, 20, 3},
+        {single, 24, 20, 3},
+        {single, 25, 37, 6},
+        {single, 49, 37, 6},
+        {single, 50, 62, 9},
+        {single, 2999, 2987, 448},
+        {single, 3000, 3025, 454},
+        {single, 3049, 3025, 454},
+        {single, 3050, 3075, 461},
+        {single, 20350, 20375, 3060},
+        {single, 30000, 30025, 5762},
+        {single, 49999, 49975, 11368},
         {single, 50000, 50000, 11376},
         {tax_return.status_joint, 60000, 60000, 12380},
         {tax_return.status_hoh, 45000, 45025, 9058},
@@ -72,18 +80,17 @@ TEST(TaxTable, IncomeWithCentsIsTaxedByItsWholeDollars) {
     };
     set_status(tax_return.status_single);
     const Row rows[] = {
-        {4.4f, 0},        {4.6f, 2},        {14.4f, 2},       {24.4f, 3},
-        {24.6f, 6},       {2999.4f, 448},   {49999.4f, 11368}, {49999.6f, 11375},
-        {50000.4f, 11376},
+        {4.4f, 0},      {4.6f, 2},         {14.4f, 2},        {24.4f, 3},        {24.6f, 6},
+        {2999.4f, 448}, {49999.4f, 11368}, {49999.6f, 11375}, {50000.4f, 11376},
     };
     for (const Row& r : rows)
         EXPECT_EQ(tax_lookup(r.income), r.tax) << r.income;
 }
 
 TEST(TaxTable, TaxNeverFallsAsIncomeRises) {
-    char* statuses[] = {tax_return.status_single, tax_return.status_joint,
+    char* statuses[] = {tax_return.status_single,   tax_return.status_joint,
                         tax_return.status_separate, tax_return.status_hoh,
-                        tax_return.status_widow, nullptr};
+                        tax_return.status_widow,    nullptr};
     for (char* status : statuses) {
         set_status(status);
         int32_t previous = 0;
@@ -103,13 +110,20 @@ TEST(TaxTable, MidpointsOfTheBrackets) {
         float table;
     };
     const Row rows[] = {
-        {table_midpoint_small, 0, 1},     {table_midpoint_small, 4.5f, 13},
-        {table_midpoint_small, 14.5f, 20}, {table_midpoint_25, 100, 112},
-        {table_midpoint_25, 124, 112},    {table_midpoint_25, 125, 137},
-        {table_midpoint_25, 150, 162},    {table_midpoint_25, 175, 187},
-        {table_midpoint_25, 199.4f, 187}, {table_midpoint_25, 199.5f, 212},
-        {table_midpoint_50, 3149, 3125},  {table_midpoint_50, 3150, 3175},
-        {table_midpoint_50, 3199, 3175},  {table_midpoint_50, 3199.5f, 3225},
+        {table_midpoint_small, 0, 1},
+        {table_midpoint_small, 4.5f, 13},
+        {table_midpoint_small, 14.5f, 20},
+        {table_midpoint_25, 100, 112},
+        {table_midpoint_25, 124, 112},
+        {table_midpoint_25, 125, 137},
+        {table_midpoint_25, 150, 162},
+        {table_midpoint_25, 175, 187},
+        {table_midpoint_25, 199.4f, 187},
+        {table_midpoint_25, 199.5f, 212},
+        {table_midpoint_50, 3149, 3125},
+        {table_midpoint_50, 3150, 3175},
+        {table_midpoint_50, 3199, 3175},
+        {table_midpoint_50, 3199.5f, 3225},
         // Far beyond the table: no overflow of the integer bracket arithmetic.
         {table_midpoint_25, 3e9f, 2147483600.0f + 37},
         {table_midpoint_50, 3e9f, 2147483600.0f + 25},
@@ -126,11 +140,11 @@ TEST(RateSchedule, EachStatusHasItsBrackets) {
     };
     // Tops of the 15% and 28% brackets: 15% of the first, plus 28% of the band between.
     const Row rows[] = {
-        {tax_return.status_single, 20350, 3052.5f},   {tax_return.status_single, 49300, 11158.5f},
-        {tax_return.status_joint, 34000, 5100},       {tax_return.status_joint, 82150, 18582},
-        {tax_return.status_widow, 82150, 18582},      {tax_return.status_separate, 17000, 2550},
-        {tax_return.status_separate, 41075, 9291},    {tax_return.status_hoh, 27300, 4095},
-        {tax_return.status_hoh, 70450, 16177},        {tax_return.status_single, 49400, 11189.5f},
+        {tax_return.status_single, 20350, 3052.5f}, {tax_return.status_single, 49300, 11158.5f},
+        {tax_return.status_joint, 34000, 5100},     {tax_return.status_joint, 82150, 18582},
+        {tax_return.status_widow, 82150, 18582},    {tax_return.status_separate, 17000, 2550},
+        {tax_return.status_separate, 41075, 9291},  {tax_return.status_hoh, 27300, 4095},
+        {tax_return.status_hoh, 70450, 16177},      {tax_return.status_single, 49400, 11189.5f},
         {tax_return.status_single, 0, 0},
     };
     for (const Row& r : rows) {
