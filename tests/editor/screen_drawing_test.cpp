@@ -30,7 +30,8 @@ struct NamedTable {
 std::vector<NamedTable> all_tables() {
     std::vector<NamedTable> v;
     for (int i = 0; i < 7; ++i)
-        v.push_back({"Form 1040 screen " + std::to_string(i), form1040_screens[i], Group::form1040});
+        v.push_back(
+            {"Form 1040 screen " + std::to_string(i), form1040_screens[i], Group::form1040});
     for (int i = 0; i < 3; ++i)
         v.push_back({"Schedule A screen " + std::to_string(i), scha_screens[i], Group::schedule});
     for (int i = 0; i < 3; ++i)
@@ -81,7 +82,8 @@ Screen expected_screen(const NamedTable& t, bool colour) {
 void expect_screen(const Screen& s) {
     for (int row = 1; row <= 25; ++row)
         for (int col = 1; col <= 80; ++col) {
-            ASSERT_EQ(headless_char(col, row), s[row][col].ch) << "column " << col << ", row " << row;
+            ASSERT_EQ(headless_char(col, row), s[row][col].ch)
+                << "column " << col << ", row " << row;
             ASSERT_EQ(headless_attr(col, row), s[row][col].attr)
                 << "column " << col << ", row " << row;
         }
@@ -115,7 +117,8 @@ TEST_P(ScreenDrawing, EveryScreenMatchesItsTableCellByCell) {
         const FieldDesc* first = t.table;
         while (first->width == 0)
             ++first;
-        EXPECT_EQ(headless_cursor_col(), first->col + static_cast<int>(std::strlen(first->label)) + 1);
+        const int label_len = static_cast<int>(std::strlen(first->label));
+        EXPECT_EQ(headless_cursor_col(), first->col + label_len + 1);
         EXPECT_EQ(headless_cursor_row(), first->row);
     }
 }

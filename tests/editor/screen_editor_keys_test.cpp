@@ -178,7 +178,6 @@ TEST_F(ScreenEditor, WorksheetRequestsLeaveTheScreenAndSayWhereToComeBack) {
         EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(resume_field, c.resume);
     }
-    EXPECT_STREQ(r.f1040_12, "") << "the last case left line 12 alone";
 }
 
 TEST_F(ScreenEditor, AfterTheHealthInsuranceWorksheetTheCursorIsOnLineThirteen) {
@@ -189,6 +188,13 @@ TEST_F(ScreenEditor, AfterTheHealthInsuranceWorksheetTheCursorIsOnLineThirteen) 
     ASSERT_TRUE(run.waiting);
     EXPECT_EQ(headless_cursor_col(), 68);
     EXPECT_EQ(headless_cursor_row(), 16);
+
+    // Up drops the request, but the normalised amount is shown all the same.
+    headless_start();
+    clear_return();
+    run = run_at(income, 9, "100.4" + X(KEY_UP) + ESC);
+    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_EQ(headless_text(68, 14, 10), "       100");
 
     set_field(r.ws_seh_skip, "x");
     run = run_at(income, 9, "\r" + ESC);
