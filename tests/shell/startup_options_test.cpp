@@ -1,0 +1,126 @@
+// The command line: the number of a display option, the six display options applied to the
+// display state in order, and this port's own "--" options.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/startup.h"
+#include "tests/support/case_name.h"
+#include "tests/support/headless.h"
+#include "window/video.h"
+
+namespace {
+
+TEST(OptionNumber, ReadsAtMostFourCharactersFromTheThird) {
+    struct {
+        const char* arg;
+        int16_t n;
+    } cases[] = {{"R:50", 50},   {"R:00437", 43}, {"R:0", 0},     {"R:", 0},    {"R", 0},
+                 {"Rabc", 0},    {"R 43", 43},    {"R=+43", 43},  {"R:-5", -5}, {"R: 43", 43},
+                 {"R:\t7", 7},   {"R:12x4", 12},  {"R:9999", 9999}, {"R:-999", -999},
+                 {"R:+-3", 0},   {"", 0}};
+    for (const auto& c : cases) EXPECT_EQ(option_number(c.arg), c.n) << '"' << c.arg << '"';
+}
+
+struct DisplayCase {
+    const char* name;
+    std::vector<const char*> args;
+    int rows, cols;
+    uint16_t seg, off;
+    int mode;
+};
+
+class DisplayOptions : public testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DisplayOptions, SetTheDisplayState) {
+    const DisplayCase& c = GetParam();
+    headless_start(25, 80, true);
+    video_detect();
+    std::vector<const char*> argv{"korva"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    apply_display_options(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(video.rows, c.rows);
+    EXPECT_EQ(video.cols, c.cols);
+    EXPECT_EQ(video.video_seg, c.seg);
+    EXPECT_EQ(video.video_off, c.off);
+    EXPECT_EQ(video.mode, c.mode);
+    EXPECT_EQ(video.snow_check, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisplayOptions,
+    testing::Values(
+        DisplayCase{"NoArguments", {}, 25, 80, 0xB800, 0, 3},
+        DisplayCase{"LowerCaseLetter", {"r=43"}, 43, 80, 0xB800, 0, 3},
+        DisplayCase{"ZeroOrNoNumberLeavesTheDefault", {"R:0", "R:", "R", "Rabc", "C:0"}, 25, 80,
+                    0xB800, 0, 3},
+        DisplayCase{"BlankSeparatorAndSign", {"R 43", "C=+90"}, 43, 90, 0xB800, 0, 3},
+        DisplayCase{"LaterOneWins", {"R:50", "R:43"}, 43, 80, 0xB800, 0, 3},
+        DisplayCase{"OnlyTheFirstCharacterIsTheLetter", {"/R:43", "XR:43"}, 25, 80, 0xB800, 0, 3},
+        DisplayCase{"SegmentAndOffsetAreKept", {"S:1234", "o:16"}, 25, 80, 1234, 16, 3},
+        DisplayCase{"NegativeSegmentWrapsToSixteenBits", {"S:-1"}, 25, 80, 0xFFFF, 0, 3},
+        DisplayCase{"BRecordsModeTwo", {"B"}, 25, 80, 0xB800, 0, 2},
+        DisplayCase{"NIsAccepted", {"N", "n"}, 25, 80, 0xB800, 0, 3},
+        DisplayCase{"UnknownArgumentsIgnored", {"hello", "--bogus", "-R:30", "7"}, 25, 80, 0xB800,
+                    0, 3},
+        DisplayCase{"SizesAtTheLimits", {"R:3", "C:255"}, 3, 255, 0xB800, 0, 3},
+        DisplayCase{"NegativeRowsIgnored", {"R:-5"}, 25, 80, 0xB800, 0, 3},
+        DisplayCase{"TooManyRowsIgnored", {"R:9999", "C:256"}, 25, 80, 0xB800, 0, 3},
+        DisplayCase{"TooFewIgnored", {"R:2", "C:1"}, 25, 80, 0xB800, 0, 3},
+        DisplayCase{"IgnoredSizeKeepsAnEarlierOne", {"R:50", "R:-1"}, 50, 80, 0xB800, 0, 3}),
+    CaseName());
+
+TEST(DisplayOptions, MonochromeDisplayStartsAtSegmentB000) {
+    headless_start(25, 80, false);
+    video_detect();
+    const char* argv[] = {"korva", "O:5"};
+    apply_display_options(2, argv);
+    EXPECT_EQ(video.mode, 7);
+    EXPECT_EQ(video.video_seg, 0xB000);
+    EXPECT_EQ(video.video_off, 5);
+}
+
+struct PortCase {
+    const char* name;
+    std::vector<const char*> args;
+    bool help, version, printer_given;
+    const char* printer;
+};
+
+class PortOptionsTable : public testing::TestWithParam<PortCase> {};
+
+TEST_P(PortOptionsTable, AreRecognised) {
+    const PortCase& c = GetParam();
+    std::vector<const char*> argv{"korva"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    PortOptions o = parse_port_options(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(o.help, c.help);
+    EXPECT_EQ(o.version, c.version);
+    EXPECT_EQ(o.printer_given, c.printer_given);
+    EXPECT_EQ(o.printer, c.printer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PortOptionsTable,
+    testing::Values(
+        PortCase{"None", {"R:43"}, false, false, false, ""},
+        PortCase{"Help", {"--help"}, true, false, false, ""},
+        PortCase{"Version", {"--version"}, false, true, false, ""},
+        PortCase{"PrinterPath", {"--printer=/dev/usb/lp0"}, false, false, true, "/dev/usb/lp0"},
+        PortCase{"PrinterCommand", {"--printer=|lp -d office"}, false, false, true,
+                 "|lp -d office"},
+        PortCase{"LaterPrinterWins", {"--printer=a.prn", "--printer=b.prn"}, false, false, true,
+                 "b.prn"},
+        PortCase{"EmptyPrinterLeavesTheDefault", {"--printer="}, false, false, false, ""},
+        PortCase{"NotQuiteOurs", {"--helpme", "--printer", "-printer=x", "--Version"}, false,
+                 false, false, ""}),
+    CaseName());
+
+TEST(Usage, NamesEveryOption) {
+    for (const char* option : {"R:ROWS", "C:COLS", "B ", "S:SEG", "O:OFF", "N ", "--printer=DEST",
+                               "--help", "--version"})
+        EXPECT_NE(std::string(usage_text).find(option), std::string::npos) << option;
+}
+
+} // namespace
