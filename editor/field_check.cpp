@@ -18,7 +18,7 @@
 
 namespace {
 
-TaxReturn& r = tax_return;
+constexpr TaxReturn& r = tax_return;
 
 // The YES and NO boxes of each question, in the order they are tested.
 char* const yes_no_pairs[][2] = {
