@@ -90,7 +90,27 @@ class Golden : public testing::Test {
 TEST_F(Golden, EmptyReturn) {
     const std::string bytes = print_run_to_file();
     EXPECT_EQ(count_lines(bytes), 132u + 62u);
-    expect_golden("empty_return.prn", bytes);
+    expect_golden("empty_return.golden", bytes);
+}
+
+// The return that the end-to-end tests of printing type on the real program: a single filer
+// with a name, an address and wages. Their print destination must receive exactly these bytes.
+void typed_return() {
+    set_field(tax_return.first_name, "JOHN Q");
+    set_field(tax_return.last_name, "PUBLIC");
+    set_field(tax_return.ssn, "123-45-6789");
+    set_field(tax_return.home_address, "12 MAIN ST");
+    set_field(tax_return.city_state_zip, "SPRINGFIELD IL 62701");
+    set_field(tax_return.status_single, "X");
+    set_field(tax_return.f1040_6a, "X");
+    set_amount(tax_return.f1040_7, "30000");
+}
+
+TEST_F(Golden, TypedReturn) {
+    typed_return();
+    const std::string bytes = print_run_to_file();
+    EXPECT_EQ(count_lines(bytes), 132u + 62u);
+    expect_golden("typed_return.golden", bytes);
 }
 
 // Married filing jointly, two dependents, wages, interest and dividends from several payers,
@@ -161,7 +181,7 @@ TEST_F(Golden, FullItemizerPrintsEveryDocument) {
     full_itemizer();
     const std::string bytes = print_run_to_file();
     EXPECT_EQ(count_lines(bytes), 132u + 66 + 66 + 62);
-    expect_golden("full_itemizer.prn", bytes);
+    expect_golden("full_itemizer.golden", bytes);
     EXPECT_STREQ(tax_return.first_name, "JOHN Q            ");
     EXPECT_STREQ(tax_return.last_name, "TAXPAYER         ");
     EXPECT_STREQ(tax_return.f1040_22_type, "ROYALTIES");
@@ -200,7 +220,7 @@ TEST_F(Golden, EveryDiagnosticsParagraph) {
     EXPECT_EQ(count_lines(bytes), 132u + 62u);
     EXPECT_EQ(diag_lines_left, 0) << "the paragraphs fill the allowance exactly";
     EXPECT_NE(bytes.substr(bytes.size() - 2), "\n\n") << "no empty line after the paragraphs";
-    expect_golden("every_paragraph.prn", bytes);
+    expect_golden("every_paragraph.golden", bytes);
 }
 
 } // namespace
