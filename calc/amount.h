@@ -11,8 +11,10 @@ void right_justify(char* text);
 int is_marked(const char* text);
 
 // The value of an amount or count text, read as the C library's decimal conversion reads it
-// from the start of the text; 0 for an empty or non-numeric text.
+// from the start of the text (decimal form only, '.' as the point in every locale); 0 for an
+// empty or non-numeric text; +-2147483647 for a value beyond the 32-bit range of whole dollars.
 double amount_value(const char* text);
 
-// The amount text of a value: round_amount, decimal, right_justify; into a buffer of cap bytes.
+// The amount text of a value: round_amount, decimal, right_justify; into a buffer of cap bytes
+// (a buffer too small for the text gets the largest amount of the same sign that fits).
 void amount_text(float value, char* out, size_t cap);

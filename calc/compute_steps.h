@@ -43,10 +43,12 @@ inline int32_t dollars(ext v) {
 // A sum of whole-dollar terms in 32-bit integers, held at the integer limits rather than
 // overflowing when amounts beyond any real return meet.
 inline int32_t add_dollars(int32_t a, int32_t b) {
-    int32_t total = 0;
-    if (!__builtin_add_overflow(a, b, &total))
-        return total;
-    return a > 0 ? INT32_MAX : INT32_MIN + 1;
+    const int64_t total = static_cast<int64_t>(a) + b;
+    if (total > INT32_MAX)
+        return INT32_MAX;
+    if (total < -INT32_MAX)
+        return -INT32_MAX;
+    return static_cast<int32_t>(total);
 }
 
 // A computation-set check box: "X" when the condition holds, empty otherwise.
