@@ -24,6 +24,7 @@
 namespace {
 
 bool active;         // ncurses holds the terminal
+pid_t owner;         // the process that holds it (not a child forked for printing)
 bool unicode;        // the locale can show Unicode glyphs
 int colours;         // colours the terminal shows; 0 without colour
 const char* style_set;   // Ss: set the cursor style, or null
@@ -161,7 +162,7 @@ void terminal_resized() {
 }
 
 void terminal_restore() {
-    if (!active) return;
+    if (!active || getpid() != owner) return;
     active = false;
     terminal_disarm_restore();
     endwin();
@@ -183,6 +184,7 @@ void terminal_open() {
         std::exit(2);
     }
     active = true;
+    owner = getpid();
     raw();
     noecho();
     nonl();

@@ -22,10 +22,11 @@ bool have_shell_modes;
 char restore_bytes[512];
 size_t restore_length;
 volatile sig_atomic_t armed;
+pid_t armed_by; // a child forked for printing leaves the terminal alone
 int wake_pipe[2] = {-1, -1};
 
 void emergency_restore() {
-    if (!armed) return;
+    if (!armed || getpid() != armed_by) return;
     armed = 0;
     if (have_shell_modes) tcsetattr(STDIN_FILENO, TCSANOW, &shell_modes);
     size_t done = 0;
@@ -85,6 +86,7 @@ void terminal_signals_install() {
 void terminal_arm_restore(const char* sequence) {
     restore_length = std::min(std::strlen(sequence), sizeof restore_bytes);
     std::memcpy(restore_bytes, sequence, restore_length);
+    armed_by = getpid();
     armed = 1;
 }
 

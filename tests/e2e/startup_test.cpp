@@ -14,7 +14,7 @@ namespace {
 const char* const press_any_key = "<< PRESS ANY KEY TO CONTINUE >>";
 
 // The welcome box's window frame and its 68-character panel, cell by cell.
-void expect_welcome_box(const Korva& k) {
+void expect_welcome_box(const Korva& k, bool colour = true) {
     const std::string h66(66, '\xC4');
     EXPECT_EQ(k.cp437_text(1, 1, 80), "\xDA" + std::string(78, '\xC4') + "\xBF");
     for (int row = 2; row <= 15; ++row) {
@@ -50,11 +50,12 @@ void expect_welcome_box(const Korva& k) {
     EXPECT_EQ(k.cp437_text(2, 15, 78), std::string(78, ' '));
     for (int row = 17; row <= 25; ++row)
         EXPECT_EQ(k.cp437_text(1, row, 80), std::string(80, ' ')) << "row " << row;
-    // Normal attribute throughout, shown as explicit light grey on black.
+    // Normal attribute throughout: light grey on black, or plain text without colour.
     for (auto [col, row] : {std::pair{1, 1}, {40, 8}, {80, 16}, {24, 12}}) {
         EXPECT_EQ(k.cell(col, row).pc_attr(), 0x07) << col << "," << row;
-        EXPECT_EQ(k.cell(col, row).fg, 7);
-        EXPECT_EQ(k.cell(col, row).bg, 0);
+        EXPECT_EQ(k.cell(col, row).fg, colour ? 7 : -1);
+        EXPECT_EQ(k.cell(col, row).bg, colour ? 0 : -1);
+        EXPECT_FALSE(k.cell(col, row).reverse);
     }
 }
 
@@ -78,6 +79,21 @@ TEST(Welcome, WithoutAUnicodeLocaleTheFrameIsDrawnWithLineDrawingCharacters) {
     ASSERT_TRUE(k.wait_text(press_any_key));
     k.wait_settled();
     expect_welcome_box(k);
+}
+
+TEST(Welcome, OnATerminalWithoutColourTheInputFieldsShowInReverseVideo) {
+    Korva k(KorvaRun().env("TERM=xterm-mono"));
+    ASSERT_TRUE(k.wait_text(press_any_key));
+    k.wait_settled();
+    expect_welcome_box(k, false);
+    k.key("Enter");
+    ASSERT_TRUE(k.wait_text_gone(press_any_key));
+    k.wait_settled();
+    // The cursor waits in the first input field, drawn in the monochrome reverse attribute.
+    TermCell field = k.cell(k.cursor_col(), k.cursor_row());
+    EXPECT_TRUE(field.reverse);
+    EXPECT_EQ(field.fg, -1);
+    EXPECT_EQ(field.pc_attr(), 0x70);
 }
 
 struct ClosingKey {
