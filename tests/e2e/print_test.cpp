@@ -45,9 +45,9 @@ struct TempDir {
     }
 };
 
-// Types the return of typed_return.golden and stops on the income screen with the cursor on line
-// 8a (row 5), after wages on line 7 (row 3).
-void type_return(Korva& k) {
+// Types the return of typed_return.golden on the income screen, ending with the wages on line 7
+// (row 3): then Enter, which leaves the cursor on line 8a (row 5), unless wages_only.
+void type_return(Korva& k, bool wages_only = false) {
     ASSERT_TRUE(k.wait_text("<< PRESS ANY KEY TO CONTINUE >>"));
     k.key("Enter");
     ASSERT_TRUE(k.wait_text("1991 KORVA  1040"));
@@ -74,6 +74,8 @@ void type_return(Korva& k) {
     k.key("PgDn");
     ASSERT_TRUE(k.wait_text("7   Wages, salaries, tips, etc"));
     k.type("30000");
+    if (wages_only)
+        return;
     k.key("Enter");
     ASSERT_TRUE(k.wait_until([&] { return k.cursor_col() == 68 && k.cursor_row() == 5; },
                              "the cursor on line 8a"));
@@ -100,6 +102,23 @@ TEST(Print, F5SendsTheRunToTheFileAndRestartsTheScreen) {
     EXPECT_EQ(printed, expected_run());
     EXPECT_EQ(printed.find('\r'), std::string::npos);
     EXPECT_EQ(printed.find('\x1b'), std::string::npos);
+}
+
+// F5 right after typing an amount, without leaving its field first, prints that amount.
+TEST(Print, F5RightAfterTypingPrintsTheAmount) {
+    TempDir dir;
+    const fs::path out = dir.path / "out.prn";
+    Korva k(KorvaRun().args({"--printer=" + out.string()}));
+    type_return(k, true);
+    ASSERT_TRUE(
+        k.wait_until([&] { return k.text(68, 3, 10) == "30000     "; }, "the digits as typed"));
+    k.key("F5");
+    ASSERT_TRUE(k.wait_until([&] { return k.text(68, 3, 10) == "     30000"; },
+                             "the amount right-justified"));
+    ASSERT_TRUE(back_on_line_7(k));
+    ASSERT_TRUE(k.wait_until([&] { return read_file(out).size() >= expected_run().size(); },
+                             "the whole run in the file"));
+    EXPECT_EQ(read_file(out), expected_run());
 }
 
 TEST(Print, TwoRunsAreAppended) {
