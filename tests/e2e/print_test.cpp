@@ -1,6 +1,6 @@
 // Printing end to end: the real program in a terminal, a return typed as a user types it, F5,
 // and the print destination of --printer read back byte for byte against the reviewed golden
-// file of the same return (tests/report/golden/typed_return.golden).
+// file of the same return (tests/report/golden/typed_return.prn).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -27,7 +27,7 @@ std::string read_file(const fs::path& path) {
 
 const std::string& expected_run() {
     static const std::string bytes = read_file(fs::path(__FILE__).parent_path().parent_path() /
-                                               "report" / "golden" / "typed_return.golden");
+                                               "report" / "golden" / "typed_return.prn");
     return bytes;
 }
 
@@ -45,7 +45,7 @@ struct TempDir {
     }
 };
 
-// Types the return of typed_return.golden on the income screen, ending with the wages on line 7
+// Types the return of typed_return.prn on the income screen, ending with the wages on line 7
 // (row 3): then Enter, which leaves the cursor on line 8a (row 5), unless wages_only.
 void type_return(Korva& k, bool wages_only = false) {
     ASSERT_TRUE(k.wait_text("<< PRESS ANY KEY TO CONTINUE >>"));

@@ -90,7 +90,7 @@ class Golden : public testing::Test {
 TEST_F(Golden, EmptyReturn) {
     const std::string bytes = print_run_to_file();
     EXPECT_EQ(count_lines(bytes), 132u + 62u);
-    expect_golden("empty_return.golden", bytes);
+    expect_golden("empty_return.prn", bytes);
 }
 
 // The return that the end-to-end tests of printing type on the real program: a single filer
@@ -110,7 +110,7 @@ TEST_F(Golden, TypedReturn) {
     typed_return();
     const std::string bytes = print_run_to_file();
     EXPECT_EQ(count_lines(bytes), 132u + 62u);
-    expect_golden("typed_return.golden", bytes);
+    expect_golden("typed_return.prn", bytes);
 }
 
 // Married filing jointly, two dependents, wages, interest and dividends from several payers,
@@ -181,7 +181,7 @@ TEST_F(Golden, FullItemizerPrintsEveryDocument) {
     full_itemizer();
     const std::string bytes = print_run_to_file();
     EXPECT_EQ(count_lines(bytes), 132u + 66 + 66 + 62);
-    expect_golden("full_itemizer.golden", bytes);
+    expect_golden("full_itemizer.prn", bytes);
     EXPECT_STREQ(tax_return.first_name, "JOHN Q            ");
     EXPECT_STREQ(tax_return.last_name, "TAXPAYER         ");
     EXPECT_STREQ(tax_return.f1040_22_type, "ROYALTIES");
@@ -220,7 +220,7 @@ TEST_F(Golden, EveryDiagnosticsParagraph) {
     EXPECT_EQ(count_lines(bytes), 132u + 62u);
     EXPECT_EQ(diag_lines_left, 0) << "the paragraphs fill the allowance exactly";
     EXPECT_NE(bytes.substr(bytes.size() - 2), "\n\n") << "no empty line after the paragraphs";
-    expect_golden("every_paragraph.golden", bytes);
+    expect_golden("every_paragraph.prn", bytes);
 }
 
 } // namespace
