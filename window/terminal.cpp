@@ -174,12 +174,21 @@ void terminal_open() {
         std::fputs("korva: standard input and output must be a terminal\n", stderr);
         std::exit(2);
     }
+    const char* term = std::getenv("TERM");
+    TerminalTypeCheck type = terminal_check_type();
+    if (type != TERMINAL_TYPE_USABLE) {
+        std::fprintf(stderr,
+                     type == TERMINAL_TYPE_UNKNOWN
+                         ? "korva: cannot use the terminal type \"%s\"\n"
+                         : "korva: the terminal type \"%s\" cannot place the cursor\n",
+                     term ? term : "");
+        std::exit(2);
+    }
     terminal_save_shell_modes();
     terminal_signals_install();
     std::setlocale(LC_ALL, "");
     unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (!newterm(nullptr, stdout, stdin)) {
-        const char* term = std::getenv("TERM");
         std::fprintf(stderr, "korva: cannot use the terminal type \"%s\"\n", term ? term : "");
         std::exit(2);
     }

@@ -8,6 +8,10 @@ bool terminal_fits();          // the terminal is at least rows x cols
 void terminal_resized();       // take the terminal's new size and repaint
 void terminal_restore();       // give the terminal back (idempotent)
 
+// terminal_type.cpp
+enum TerminalTypeCheck { TERMINAL_TYPE_USABLE, TERMINAL_TYPE_UNKNOWN, TERMINAL_TYPE_NO_CURSOR };
+TerminalTypeCheck terminal_check_type();
+
 // terminal_input.cpp
 int terminal_read_key();
 

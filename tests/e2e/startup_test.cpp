@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include "tests/e2e/harness.h"
@@ -178,6 +179,20 @@ TEST(Terminal, WithoutATerminalKorvaSaysSoAndEndsWithStatusTwo) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "korva: standard input and output must be a terminal\n");
     EXPECT_EQ(r.out, "");
+}
+
+TEST(Terminal, ATerminalTypeThatCannotShowTheScreenIsRefusedUntouched) {
+    struct {
+        const char* term;
+        const char* message;
+    } cases[] = {{"dumb", "korva: the terminal type \"dumb\" cannot place the cursor"},
+                 {"no-such-terminal", "korva: cannot use the terminal type \"no-such-terminal\""}};
+    for (const auto& c : cases) {
+        Korva k(KorvaRun().env(std::string("TERM=") + c.term));
+        EXPECT_EQ(k.wait_exit(), 2) << c.term;
+        EXPECT_EQ(k.row_text(1), c.message + std::string(80 - std::strlen(c.message), ' '));
+        EXPECT_FALSE(k.alt_screen());
+    }
 }
 
 TEST(Terminal, HelpAndVersionNeedNoTerminal) {
