@@ -265,6 +265,12 @@ bool Korva::wait_text_gone(std::string_view text) {
                       "the text \"" + std::string(text) + "\" to go");
 }
 
+bool Korva::wait_cursor(int col, int row) {
+    return wait_until([&] { return cursor_col() == col && cursor_row() == row; },
+                      "the cursor at column " + std::to_string(col) + ", row " +
+                          std::to_string(row));
+}
+
 void Korva::wait_settled() {
     // Settled: nothing more came for a while after the last output.
     constexpr int quiet_ms = 200;

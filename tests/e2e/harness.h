@@ -71,6 +71,7 @@ public:
     bool wait_text(std::string_view text);              // UTF-8, anywhere on the screen
     bool wait_text_gone(std::string_view text);
     bool wait_until(const std::function<bool()>& condition, std::string_view what);
+    bool wait_cursor(int col, int row);
     void wait_settled(); // no output for a short while
     int wait_exit();     // the exit status (128 + signal when killed by one), -1 on timeout
 

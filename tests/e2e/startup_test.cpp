@@ -68,8 +68,7 @@ TEST(Welcome, BoxAndPanelStandAtTheirColumnsAndRows) {
     EXPECT_EQ(k.text(24, 12, 31), press_any_key);
     EXPECT_EQ(k.text(1, 1, 3), "┌──");
     // The cursor waits in the box, after the last panel line, as the normal underline.
-    EXPECT_EQ(k.cursor_col(), 74);
-    EXPECT_EQ(k.cursor_row(), 13);
+    EXPECT_TRUE(k.wait_cursor(74, 13));
     EXPECT_TRUE(k.cursor_visible());
     EXPECT_EQ(k.cursor_shape(), 2);
     EXPECT_TRUE(k.alt_screen());
