@@ -1,7 +1,8 @@
 // Keyboard input from the terminal: bytes are read as they come, decoded by the key map, and
 // handed out one key at a time. An Esc with nothing after it within the Esc delay is the Esc
 // key. A resize wakes the wait and repaints. While the terminal is too small to show the screen
-// keys are not acted on (only Ctrl-C), so that nothing happens that the user cannot see.
+// keys are answered with the bell and not acted on (only Ctrl-C is), so that nothing happens
+// that the user cannot see.
 #include <poll.h>
 #include <unistd.h>
 
@@ -67,7 +68,10 @@ int terminal_read_key() {
         }
         consume(d.length);
         if (d.event < 0) continue;
-        if (!terminal_fits() && d.event != 3) continue;
+        if (!terminal_fits() && d.event != 3) {
+            console_bell(); // heard, not acted on
+            continue;
+        }
         return d.event;
     }
 }

@@ -208,8 +208,8 @@ TEST(Terminal, HelpAndVersionNeedNoTerminal) {
 TEST(Terminal, TooSmallShowsANoticeUntilEnlargedAndKeysWait) {
     Korva k(KorvaRun().size(20, 70));
     ASSERT_TRUE(k.wait_text("KORVA needs a terminal of 80x25 or larger; this one is 70x20."));
-    k.type("x"); // not acted on while the screen cannot be seen
-    k.wait_settled();
+    k.type("x"); // not acted on while the screen cannot be seen: the bell answers
+    ASSERT_TRUE(k.wait_until([&] { return k.bells() == 1; }, "the bell"));
     k.resize(25, 80);
     ASSERT_TRUE(k.wait_text(press_any_key));
     k.wait_settled();
@@ -219,9 +219,11 @@ TEST(Terminal, TooSmallShowsANoticeUntilEnlargedAndKeysWait) {
 TEST(Terminal, ResizingRedrawsTheScreenInTheTopLeftCorner) {
     Korva k;
     ASSERT_TRUE(k.wait_text(press_any_key));
+    k.resize(24, 80);
+    ASSERT_TRUE(k.wait_text("this one is 80x24."));
     k.resize(30, 100);
-    k.wait_settled();
     ASSERT_TRUE(k.wait_text(press_any_key));
+    k.wait_settled();
     expect_welcome_box(k);
     EXPECT_EQ(k.cp437_text(81, 1, 20), std::string(20, ' '));
     k.resize(24, 80);
