@@ -32,6 +32,7 @@ test: test-plain test-asan
 
 bench: build
 	./build/bench/korva_bench
+	./build/bench/e2e/korva_keystroke_bench
 
 clean:
 	rm -rf build build-asan

@@ -17,6 +17,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <map>
 #include <thread>
 
@@ -219,8 +222,25 @@ bool Korva::pump(int wait_ms) {
         reap(wait_ms);
         return false;
     }
+    bytes_received_ += static_cast<size_t>(got);
     vterm_input_write(vt_, buf, static_cast<size_t>(got));
     return true;
+}
+
+double Korva::cpu_seconds() const {
+    // Fields 14 and 15 of /proc/PID/stat: user and system time in clock ticks.
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t after_name = stat.rfind(')');
+    if (after_name == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(after_name + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) stime = std::stoull(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void Korva::reap(int wait_ms) {

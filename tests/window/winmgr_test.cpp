@@ -169,16 +169,16 @@ TEST(WindowManager, SelectAndCloseIgnoreWindowZeroFreeAndUnknownHandles) {
 // Three overlapping windows with text; closing one must give exactly the screen that the other
 // two give when opened and written without it.
 void open_overlapping(const std::vector<int>& which) {
-    struct Spec {
+    struct Opening {
         int col, row;
         uint8_t attr;
         const char* text;
     };
-    const Spec specs[] = {{3, 3, 0x1F, "first window"},
+    const Opening openings[] = {{3, 3, 0x1F, "first window"},
                           {8, 5, 0x2E, "second window"},
                           {13, 7, 0x4F, "third window"}};
     for (int i : which) {
-        const Spec& s = specs[i];
+        const Opening& s = openings[i];
         WinHandle h = win_open(static_cast<int16_t>(s.col), static_cast<int16_t>(s.row), 20, 4,
                                box_single, "", 0x07, s.attr);
         win_puts(h, 2, 2, s.text);
