@@ -47,33 +47,18 @@ void expect_sound_results(const std::string& context) {
 const char* const BAD_TEXTS[] = {"12a", "1e999", "-",      "99999999999", "-1e999",
                                  "nan", ".",     "1e-999", "--5",         "0x7fffffff"};
 
-// A full return, so that every step has something to work on.
-void enter_full_return() {
-    clear_return();
-    set_field(tax_return.status_joint, "X");
-    set_field(tax_return.f1040_6a, "X");
-    set_field(tax_return.f1040_6b, "X");
-    set_field(tax_return.dep_lived_count, "2");
-    for (const NamedField& f : entered_amount_fields())
-        copy_field(f.field, f.cap, "1000");
-    set_field(tax_return.f1040_7, "250000");
-    set_field(tax_return.f1040_13, "60000");
-    set_field(tax_return.f1040_33b, "X");
-    ltcg_answer = 'Y';
-}
-
 TEST(ComputeBadInput, EveryAmountAndCountFieldTakesBadText) {
     std::vector<NamedField> fields = entered_amount_fields();
     for (const NamedField& f : count_fields())
         fields.push_back(f);
     for (const NamedField& f : fields)
         for (const char* bad : BAD_TEXTS) {
-            enter_full_return();
+            enter_every_section();
             copy_field(f.field, f.cap, bad);
             compute_return();
             expect_sound_results(std::string(f.name) + " = \"" + f.field + '"');
             // Filled to capacity, as a record whose terminator is the only thing left.
-            enter_full_return();
+            enter_every_section();
             copy_field(f.field, f.cap, std::string(f.cap - 1, '9').c_str());
             compute_return();
             expect_sound_results(std::string(f.name) + " full of 9s");
@@ -82,7 +67,7 @@ TEST(ComputeBadInput, EveryAmountAndCountFieldTakesBadText) {
 
 TEST(ComputeBadInput, EveryFieldAtTheLimitsAtOnce) {
     for (const char* extreme : {"9999999999", "-999999999", "1e999", "-1e999"}) {
-        enter_full_return();
+        enter_every_section();
         for (const NamedField& f : entered_amount_fields())
             copy_field(f.field, f.cap, extreme);
         for (const NamedField& f : count_fields())

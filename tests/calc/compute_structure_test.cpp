@@ -65,28 +65,8 @@ TEST(ComputeStructure, EveryEnteredAmountIsReadExceptThoseOnlyPrinted) {
     }
 }
 
-// A full return with every section used: Schedule A with the reduction, the exemption
-// phase-out, benefits, the health insurance deduction, the 28% rate, credits and payments.
-void enter_full_return() {
-    clear_return();
-    set_field(tax_return.status_joint, "X");
-    set_field(tax_return.f1040_6a, "X");
-    set_field(tax_return.f1040_6b, "X");
-    set_field(tax_return.dep_lived_count, "2");
-    set_field(tax_return.age65_you, "X");
-    for (const NamedField& f : entered_amount_fields())
-        copy_field(f.field, f.cap, "700");
-    set_field(tax_return.f1040_7, "180000");
-    set_field(tax_return.f1040_13, "40000");
-    set_field(tax_return.f1040_12, "9000");
-    set_field(tax_return.f1040_21a, "12000");
-    set_field(tax_return.medical_expenses, "30000");
-    set_field(tax_return.f1040_54, "60000");
-    ltcg_answer = 'Y';
-}
-
 TEST(ComputeStructure, ComputingAgainGivesTheSameResults) {
-    enter_full_return();
+    enter_every_section();
     compute_return(); // the Schedule B transfer reaches total income on the next call
     compute_return();
     const auto second = result_snapshot();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/tax_return.h"
+#include "tests/support/returns.h"
 
 #define FIELD(f)                                                                                   \
     NamedField {                                                                                   \
@@ -198,4 +199,22 @@ std::map<std::string, std::string> result_snapshot() {
     snapshot["f1040_9"] = tax_return.f1040_9;
     snapshot["computed"] = std::string(reinterpret_cast<const char*>(&computed), sizeof computed);
     return snapshot;
+}
+
+void enter_every_section() {
+    clear_return();
+    set_field(tax_return.status_joint, "X");
+    set_field(tax_return.f1040_6a, "X");
+    set_field(tax_return.f1040_6b, "X");
+    set_field(tax_return.dep_lived_count, "2");
+    set_field(tax_return.age65_you, "X");
+    for (const NamedField& f : entered_amount_fields())
+        copy_field(f.field, f.cap, "700");
+    set_field(tax_return.f1040_7, "180000");
+    set_field(tax_return.f1040_13, "40000");
+    set_field(tax_return.f1040_12, "9000");
+    set_field(tax_return.f1040_21a, "12000");
+    set_field(tax_return.medical_expenses, "30000");
+    set_field(tax_return.f1040_54, "60000");
+    ltcg_answer = 'Y';
 }

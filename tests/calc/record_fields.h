@@ -23,6 +23,11 @@ const std::vector<NamedField>& derived_amount_texts();
 const std::vector<NamedField>& derived_count_texts();
 const std::vector<NamedField>& computed_boxes();
 
+// Enters a full return with every section of the computation used: Schedule A with the
+// reduction, the exemption phase-out, benefits, the health insurance deduction, the 28% rate,
+// credits and payments (every entered amount field holds at least 700).
+void enter_every_section();
+
 // What compute_return wrote: every derived text, box and line 8a and 9 by name, and the bytes of
 // the computed values under the name "computed".
 std::map<std::string, std::string> result_snapshot();
