@@ -127,6 +127,23 @@ TEST_F(Navigator, ScheduleBDividendsLoopsOverTwoScreensAndEscReturnsToLine9) {
     expect_cursor_on(form1040_screens[2], 5);
 }
 
+TEST_F(Navigator, F5AndF2InsideASubScreenShowTheSameSubScreenOnTheSameField) {
+    // Schedule A screen 0, field 4 (state and local taxes). F5 has no action there, and the
+    // F2 rule (screen 4, field 0) matches on the first field of the Schedule A screen too.
+    const std::string open = repeat(K(KEY_PGDN), 4) + K(KEY_F2);
+    run_until_waiting(open + "\r" + K(KEY_F5));
+    EXPECT_TRUE(screen_shows(scha_screens[0]));
+    expect_cursor_on(scha_screens[0], 4);
+    run_until_waiting(open + K(KEY_F2));
+    EXPECT_TRUE(screen_shows(scha_screens[0]));
+    expect_cursor_on(scha_screens[0], 2);
+    // In a worksheet too: the same worksheet again, and Esc still returns after line 21a.
+    const std::string ws = repeat(K(KEY_PGDN), 3) + repeat(K(KEY_DOWN), 3) + "10000\r";
+    run_until_waiting(ws + K(KEY_F5) + "\x1b");
+    EXPECT_TRUE(screen_shows(form1040_screens[3]));
+    expect_cursor_on(form1040_screens[3], 5);
+}
+
 TEST_F(Navigator, SummaryReturnsToTheSameScreenAndField) {
     // From Form 1040 screen 2, field 4 (line 8b), and from Schedule A screen 1, field 6.
     const std::string summary = repeat(K(KEY_PGDN), 2) + repeat(K(KEY_DOWN), 2) + K(KEY_F1);
