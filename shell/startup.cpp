@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "report/printer.h"
+#include "shell/panel.h"
 #include "window/keys.h"
 #include "window/strutil.h"
 #include "window/terminal.h"
@@ -91,30 +92,20 @@ PortOptions parse_port_options(int argc, const char* const* argv) {
     return o;
 }
 
-// One line of the panel: 68 characters between the given edge characters, the text (if any)
-// placed at a 1-based position of the 66-character content.
-static std::string panel_line(char left, char fill, char right, const char* text, int at) {
-    std::string line(68, fill);
-    line.front() = left;
-    line.back() = right;
-    if (text) line.replace(static_cast<size_t>(at), std::strlen(text), text);
-    return line;
-}
-
 void show_welcome() {
-    const char H = '\xC4', V = '\xB3', blank = ' ';
+    const std::string blank = panel_content("", 1);
     const std::string panel[] = {
-        panel_line('\xDA', H, '\xBF', nullptr, 0),
-        panel_line(V, blank, V, "Thank you for trying KORVA.  This program will allow you to", 3),
-        panel_line(V, blank, V, nullptr, 0),
-        panel_line(V, blank, V, "prepare your 1040 federal income tax return for 1991 and will", 3),
-        panel_line(V, blank, V, nullptr, 0),
-        panel_line(V, blank, V, "print an IRS-approved version of the Schedule A and Schedule B.", 3),
-        panel_line(V, blank, V, nullptr, 0),
-        panel_line('\xC3', H, '\xB4', nullptr, 0),
-        panel_line(V, blank, V, nullptr, 0),
-        panel_line(V, blank, V, "<< PRESS ANY KEY TO CONTINUE >>", 18),
-        panel_line('\xC0', H, '\xD9', nullptr, 0),
+        panel_top(),
+        panel_content("Thank you for trying KORVA.  This program will allow you to", 3),
+        blank,
+        panel_content("prepare your 1040 federal income tax return for 1991 and will", 3),
+        blank,
+        panel_content("print an IRS-approved version of the Schedule A and Schedule B.", 3),
+        blank,
+        panel_divider(),
+        blank,
+        panel_content("<< PRESS ANY KEY TO CONTINUE >>", 18),
+        panel_bottom(),
     };
     WinHandle w = win_open(2, 2, 78, 14, box_single, "", video.normal_attr, video.normal_attr);
     int16_t row = 2;
