@@ -69,14 +69,16 @@ bool is_filing_status(const char* target) {
 }
 
 // Rewrites an amount text (a field of 11 bytes) as whole dollars right-justified in 10
-// columns. Refuses, leaving the text as typed, when the whole-dollar text would not fit in
-// 10 columns: those values are reported like any other invalid number.
+// columns. Refuses, leaving the text as typed, when the single-precision value lies beyond
+// the 32-bit range of whole dollars or its whole-dollar text would not fit in 10 columns:
+// those values are reported like any other invalid number.
 bool normalise(char* text) {
+    constexpr float TWO_POW_31 = 2147483648.0f;
     double value = amount_value(text);
     if (!(std::fabs(value) < 1e10))
         return false;
     float single = static_cast<float>(value);
-    if (!(single > -1e9f && single < 2e9f))
+    if (!(single > -1e9f && single < TWO_POW_31))
         return false;
     char digits[16];
     std::snprintf(digits, sizeof digits, "%d", static_cast<int>(round_amount(single)));

@@ -51,6 +51,9 @@ TEST_F(FieldCheck, AmountsAreNormalisedToWholeDollarsInTenColumns) {
         {"  77  ", CHECK_REDRAW, "        77"},
         {"-", CHECK_REDRAW, "         0"},
         {"1999999800", CHECK_REDRAW, "1999999744"}, // the value passes through a float
+        // Ten digits within the 32-bit range fit the field: up to the last float below 2^31.
+        {"2100000000", CHECK_REDRAW, "2100000000"},
+        {"2147483500", CHECK_REDRAW, "2147483520"},
         {"1,000", CHECK_NOT_NUMBER, "1,000"},
         {"$5", CHECK_NOT_NUMBER, "$5"},
         {"+5", CHECK_NOT_NUMBER, "+5"},
@@ -58,6 +61,9 @@ TEST_F(FieldCheck, AmountsAreNormalisedToWholeDollarsInTenColumns) {
         // Whole-dollar texts that would not fit in the 10 columns are refused as typed.
         {"9999999999", CHECK_NOT_NUMBER, "9999999999"},
         {"-999999999", CHECK_NOT_NUMBER, "-999999999"},
+        // As a float these are 2^31, beyond the 32-bit range of whole dollars.
+        {"2147483647", CHECK_NOT_NUMBER, "2147483647"},
+        {"2147483600", CHECK_NOT_NUMBER, "2147483600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
