@@ -8,7 +8,7 @@
 #include "calc/compute.h"
 #include "data/tax_return.h"
 #include "report/notice.h"
-#include "window/console.h"
+#include "window/keys.h"
 #include "window/video.h"
 #include "window/winmgr.h"
 
@@ -93,7 +93,10 @@ void show_summary() {
     // The report pane's own cursor comes back with it: just after the last value written.
     win_select(report);
 
-    console_getch(); // any key; an extended key's second byte stays pending
+    // Any key, taken whole: the second byte of a function or cursor key must not reach the
+    // field the user returns to as a typed character.
+    char key = 0, ext = 0;
+    read_key(&key, &ext);
 
     cursor_shape(1);
     win_close(report);

@@ -143,7 +143,7 @@ TEST_F(Summary, ShowsScheduleAGroups) {
     });
 }
 
-TEST_F(Summary, AnyKeyRestoresTheScreenAndLeavesAnExtendedKeysSecondByte) {
+TEST_F(Summary, AnyKeyRestoresTheScreenAndIsTakenWhole) {
     win_clear();
     put_text_at(5, 5, "underneath");
     const std::vector<std::string> before = screen_rows();
@@ -151,8 +151,9 @@ TEST_F(Summary, AnyKeyRestoresTheScreenAndLeavesAnExtendedKeysSecondByte) {
     headless_keys(f1);
     show_summary();
     EXPECT_EQ(screen_rows(), before);
-    // Only the first byte of F1 was read: its code is still there for the next read.
-    EXPECT_EQ(console_getch(), KEY_F1);
+    // Both bytes of F1 were taken: nothing is left for the next read.
+    headless_keys("z");
+    EXPECT_EQ(console_getch(), 'z');
 }
 
 } // namespace

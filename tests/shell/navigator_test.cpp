@@ -159,6 +159,12 @@ TEST_F(Navigator, SummaryReturnsToTheSameScreenAndField) {
     expect_cursor_on(scha_screens[1], 6);
 }
 
+TEST_F(Navigator, ACursorKeyClosingTheSummaryTypesNothingIntoTheField) {
+    run_until_waiting(repeat(K(KEY_PGDN), 2) + "100" + K(KEY_F1) + K(KEY_UP));
+    expect_cursor_on(form1040_screens[2], 1);
+    EXPECT_EQ(headless_text(input_col(form1040_screens[2], 1), 3, 10), "       100");
+}
+
 TEST_F(Navigator, SocialSecurityWorksheetOpensWithABellAndReturnsAfterLine21a) {
     // Line 21a is field 4 of screen 3; the worksheet's Esc lands on field 5.
     const std::string open = repeat(K(KEY_PGDN), 3) + repeat(K(KEY_DOWN), 3) + "10000\r";
