@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "window/console.h"
+#include "window/keys.h"
 #include "window/video.h"
 #include "window/winmgr.h"
 
@@ -15,8 +16,9 @@ const PrinterDevice* device = &destination_device;
 int run_open = 0; // the device accepted the start of the current run
 int run_ok = 0;   // every byte of the current run has been taken so far
 
-// A printer message box at column col of row 20, with its two lines; waits for one key byte
-// (a function key's second byte stays pending) and closes again.
+// A printer message box at column col of row 20, with its two lines; waits for one key, taken
+// whole so that a function key's second byte cannot reach the field as a typed character, and
+// closes again.
 void printer_box(int16_t col, int16_t width, const char* first_line) {
     cursor_shape(0);
     const WinHandle box =
@@ -24,7 +26,8 @@ void printer_box(int16_t col, int16_t width, const char* first_line) {
     win_puts(box, 2, 2, first_line);
     win_puts(box, 2, 3, "check printer, and try again");
     win_select(box);
-    console_getch();
+    char key = 0, ext = 0;
+    read_key(&key, &ext);
     win_close(box);
     cursor_shape(1);
 }

@@ -130,16 +130,15 @@ TEST_F(PrinterReady, SingleBitShowsItsOwnBoxOnly) {
     expect_box(not_responding_box);
 }
 
-// A function key delivers two bytes: the box takes the first and leaves the second pending.
-TEST_F(PrinterReady, FunctionKeyLeavesItsSecondByte) {
-    recording_printer::status_byte = 0x08;
-    headless_keys(ext_key(KEY_F1));
+// A function key is taken whole: with both bits set, F1 closes the first box and F2 the second,
+// and nothing is left over for the field the user returns to.
+TEST_F(PrinterReady, FunctionKeysAreTakenWhole) {
+    recording_printer::status_byte = 0x28;
+    headless_keys(ext_key(KEY_F1) + ext_key(KEY_F2));
     EXPECT_EQ(printer_ready(), 0);
-    // The next read gets the scan code at once, as an ordinary key (the script is used up, so a
-    // read that had to wait would throw).
+    EXPECT_EQ(headless_keys_left(), 0u);
     char key = 1, ext = 0;
-    read_key(&key, &ext);
-    EXPECT_EQ(key, KEY_F1);
+    EXPECT_THROW(read_key(&key, &ext), HeadlessKeysExhausted);
 }
 
 } // namespace
