@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "window/console.h"
 #include "window/keys.h"
 #include "window/video.h"
 #include "window/winmgr.h"
