@@ -47,7 +47,7 @@ const PrintPiece exemption_reduced[] = {
 
 const PrintPiece capital_gain_rate[] = {
     txt(">>>Part or all of your capital gain is subject to a maximum rate of 28%."), EOL,  // 1
-    txt("   That specification is reflected in the calculated tax above."), EOL,  // 2
+    txt("   That speci" "fication is reflected in the calculated tax above."), EOL,  // 2
     EOL,  // 3
 };
 
