@@ -38,60 +38,27 @@ int16_t summary_then(ScreenTable table) {
     return edit_screen(table, 1);
 }
 
-int16_t schedule_a_loop() {
-    scha_screen = 0;
-    int16_t code = edit_screen(scha_screens[scha_screen], 0);
+// A run of schedule screens from first to last of a screen list (index keeps the current one):
+// Enter, Down and PgDn go forward, wrapping from last to first; Up and PgUp go back, not below
+// first; Esc returns to the Form 1040 field that opened the schedule.
+int16_t schedule_loop(const ScreenTable* screens, int16_t& index, int16_t first, int16_t last,
+                      int16_t return_field) {
+    index = first;
+    int16_t code = edit_screen(screens[index], 0);
     for (;;) {
         if (is_forward(code)) {
-            scha_screen = scha_screen == 2 ? 0 : scha_screen + 1;
-            code = edit_screen(scha_screens[scha_screen], 0);
+            index = index == last ? first : index + 1;
+            code = edit_screen(screens[index], 0);
         } else if (is_backward(code)) {
-            if (scha_screen > 0) --scha_screen;
-            code = edit_screen(scha_screens[scha_screen], 0);
+            if (index > first) --index;
+            code = edit_screen(screens[index], 0);
         } else if (code == KEY_F1) {
-            code = summary_then(scha_screens[scha_screen]);
+            code = summary_then(screens[index]);
         } else if (code == KEY_ESC) {
-            return back_to_form1040(0);
+            return back_to_form1040(return_field);
         } else {
             // F2 and F5 have no meaning here: the same screen again, on the same field.
-            code = edit_screen(scha_screens[scha_screen], 1);
-        }
-    }
-}
-
-int16_t schedule_b_interest_loop() {
-    schb_screen = 0;
-    int16_t code = edit_screen(schb_screens[0], 0);
-    for (;;) {
-        if (is_forward(code) || is_backward(code)) {
-            schb_screen = 0;
-            code = edit_screen(schb_screens[0], 0);
-        } else if (code == KEY_F1) {
-            code = summary_then(schb_screens[0]);
-        } else if (code == KEY_ESC) {
-            return back_to_form1040(2);
-        } else {
-            code = edit_screen(schb_screens[0], 1);
-        }
-    }
-}
-
-int16_t schedule_b_dividends_loop() {
-    schb_screen = 1;
-    int16_t code = edit_screen(schb_screens[schb_screen], 0);
-    for (;;) {
-        if (is_forward(code)) {
-            schb_screen = schb_screen == 2 ? 1 : schb_screen + 1;
-            code = edit_screen(schb_screens[schb_screen], 0);
-        } else if (is_backward(code)) {
-            if (schb_screen > 1) --schb_screen;
-            code = edit_screen(schb_screens[schb_screen], 0);
-        } else if (code == KEY_F1) {
-            code = summary_then(schb_screens[schb_screen]);
-        } else if (code == KEY_ESC) {
-            return back_to_form1040(5);
-        } else {
-            code = edit_screen(schb_screens[schb_screen], 1);
+            code = edit_screen(screens[index], 1);
         }
     }
 }
@@ -135,9 +102,13 @@ int16_t dispatch(int16_t code) {
     case KEY_F5:
         return print_command();
     case KEY_F2:
-        if (cur_screen == 4 && cur_field == 0) return schedule_a_loop();
-        if (cur_screen == 2 && cur_field == 2) return schedule_b_interest_loop();
-        if (cur_screen == 2 && cur_field == 5) return schedule_b_dividends_loop();
+        // Schedule A (three screens), Schedule B interest (one), Schedule B dividends (two).
+        if (cur_screen == 4 && cur_field == 0)
+            return schedule_loop(scha_screens, scha_screen, 0, 2, 0);
+        if (cur_screen == 2 && cur_field == 2)
+            return schedule_loop(schb_screens, schb_screen, 0, 0, 2);
+        if (cur_screen == 2 && cur_field == 5)
+            return schedule_loop(schb_screens, schb_screen, 1, 2, 5);
         break;
     case EXIT_DEP_WORKSHEET:
         return worksheet_loop(ws_dependent_table);
