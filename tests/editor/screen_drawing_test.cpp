@@ -12,6 +12,7 @@
 #include "data/screens.h"
 #include "data/tax_return.h"
 #include "editor_harness.h"
+#include "tests/support/case_name.h"
 #include "tests/support/headless.h"
 #include "tests/support/returns.h"
 #include "window/video.h"
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScreenDrawing,
                          ::testing::Values(Mode{"colour", true, 0, true},
                                            Mode{"mono", false, 0, false},
                                            Mode{"bw80", true, 2, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         CaseName());
 
 // Places the user can check on the screen without reading the tables.
 TEST(ScreenDrawingSpots, TitleSocialSecurityAreaAndTheDeductionsHeading) {

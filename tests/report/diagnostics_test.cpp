@@ -10,7 +10,7 @@
 
 #include "data/tax_return.h"
 #include "print_run.h"
-#include "readable_name.h"
+#include "tests/support/case_name.h"
 #include "tests/support/returns.h"
 
 namespace {
@@ -145,7 +145,7 @@ TEST_P(DiagnosticsParagraphs, PrintsTheParagraphsThatApply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiagnosticsParagraphs, testing::ValuesIn(paragraph_cases),
-                         ReadableName());
+                         CaseName());
 
 // Every paragraph that can occur together, with all their items: exactly 48 lines, no filler.
 void all_paragraphs_together() {

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "calc/amount.h"
@@ -20,16 +19,10 @@
 #include "data/tax_return.h"
 #include "report/print_forms.h"
 #include "report/printer.h"
+#include "tests/support/files.h"
 #include "tests/support/returns.h"
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // An amount as the field checks store it: right-justified in 10 columns.
 template <size_t N> void set_amount(char (&field)[N], const char* value) {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "readable_name.h"
 #include "report/printer.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST_P(PadForPrint, PrintsAndWritesBack) {
     EXPECT_STREQ(field, c.field_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PadForPrint, testing::ValuesIn(pad_cases), ReadableName());
+INSTANTIATE_TEST_SUITE_P(Cases, PadForPrint, testing::ValuesIn(pad_cases), CaseName());
 
 // The write-back happens only when the padded text and its terminator fit the buffer; the
 // printed result carries the blanks either way.
