@@ -42,9 +42,7 @@ void send(Korva& k, const std::string& key) {
 void BM_KeystrokeSession(benchmark::State& state) {
     for (auto _ : state) {
         Korva k;
-        k.wait_text("<< PRESS ANY KEY TO CONTINUE >>");
-        k.key("Enter");
-        k.wait_text("1991 KORVA  1040");
+        k.past_welcome();
         k.wait_settled();
 
         const double cpu_before = k.cpu_seconds();
@@ -73,9 +71,7 @@ BENCHMARK(BM_KeystrokeSession)->Iterations(1)->Unit(benchmark::kMillisecond)->Us
 void BM_TypedCharacter(benchmark::State& state) {
     for (auto _ : state) {
         Korva k;
-        k.wait_text("<< PRESS ANY KEY TO CONTINUE >>");
-        k.key("Enter");
-        k.wait_text("1991 KORVA  1040");
+        k.past_welcome();
         k.wait_settled();
         const std::string name = "JONATHAN";
         size_t bytes = 0;

@@ -12,9 +12,7 @@ namespace {
 // Past the welcome box and from Form 1040 screen 0 to the income screen, where the cursor
 // waits on line 7 (the input area covers columns 68 to 77 of row 3).
 void open_income_screen(Korva& k) {
-    ASSERT_TRUE(k.wait_text("<< PRESS ANY KEY TO CONTINUE >>"));
-    k.key("Enter");
-    ASSERT_TRUE(k.wait_text("1991 KORVA  1040"));
+    ASSERT_TRUE(k.past_welcome());
     k.key("PgDn");
     ASSERT_TRUE(k.wait_text("c DEPENDENTS"));
     k.key("PgDn");

@@ -291,6 +291,12 @@ bool Korva::wait_cursor(int col, int row) {
                           std::to_string(row));
 }
 
+bool Korva::past_welcome() {
+    if (!wait_text("<< PRESS ANY KEY TO CONTINUE >>")) return false;
+    key("Enter");
+    return wait_text("1991 KORVA  1040");
+}
+
 void Korva::wait_settled() {
     // Settled: nothing more came for a while after the last output.
     constexpr int quiet_ms = 200;

@@ -74,6 +74,7 @@ public:
     bool wait_until(const std::function<bool()>& condition, std::string_view what);
     bool wait_cursor(int col, int row);
     void wait_settled(); // no output for a short while
+    bool past_welcome(); // closes the welcome box with Enter and waits for Form 1040 screen 0
     int wait_exit();     // the exit status (128 + signal when killed by one), -1 on timeout
 
     // The screen. Positions are 1-based (column, row).

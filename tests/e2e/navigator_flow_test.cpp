@@ -21,12 +21,6 @@ void press(Korva& k, const char* name, int times) {
     for (int i = 0; i < times; ++i) k.key(name);
 }
 
-void past_welcome(Korva& k) {
-    ASSERT_TRUE(k.wait_text("<< PRESS ANY KEY TO CONTINUE >>"));
-    k.key("Enter");
-    ASSERT_TRUE(k.wait_text("1991 KORVA  1040"));
-}
-
 // On screen 0: mark single filing status (field 19, the 16th input field), from the input
 // field that is `from` fields before it (15 from the first field).
 void mark_single(Korva& k, int from = 15) {
@@ -45,7 +39,7 @@ void open_summary(Korva& k) {
 
 TEST(ProgramFlow, AReturnTypedAcrossTheScreensSchedulesWorksheetsSummaryAndQuit) {
     Korva k;
-    past_welcome(k);
+    ASSERT_TRUE(k.past_welcome());
 
     // Screen 0: names, then single.
     press(k, "Enter", 3);
@@ -171,7 +165,7 @@ TEST(ProgramFlow, AReturnTypedAcrossTheScreensSchedulesWorksheetsSummaryAndQuit)
 
 TEST(ProgramFlow, SummaryOfWagesAndSocialSecurityBenefits) {
     Korva k;
-    past_welcome(k);
+    ASSERT_TRUE(k.past_welcome());
     mark_single(k);
     press(k, "PgDn", 2);
     ASSERT_TRUE(k.wait_text("7   Wages, salaries, tips, etc"));
@@ -194,7 +188,7 @@ TEST(ProgramFlow, SummaryOfWagesAndSocialSecurityBenefits) {
 
 TEST(ProgramFlow, SummaryOfTheTwentyEightPercentCapitalGain) {
     Korva k;
-    past_welcome(k);
+    ASSERT_TRUE(k.past_welcome());
     mark_single(k);
     k.key("PgDn");
     ASSERT_TRUE(k.wait_text("c DEPENDENTS"));
@@ -217,7 +211,7 @@ TEST(ProgramFlow, SummaryOfTheTwentyEightPercentCapitalGain) {
 
 TEST(ProgramFlow, SummaryOfTheItemizer) {
     Korva k;
-    past_welcome(k);
+    ASSERT_TRUE(k.past_welcome());
     mark_single(k);
     press(k, "PgDn", 2);
     ASSERT_TRUE(k.wait_text("7   Wages, salaries, tips, etc"));

@@ -41,9 +41,7 @@ struct TempDir {
 // Types the return of typed_return.prn on the income screen, ending with the wages on line 7
 // (row 3): then Enter, which leaves the cursor on line 8a (row 5), unless wages_only.
 void type_return(Korva& k, bool wages_only = false) {
-    ASSERT_TRUE(k.wait_text("<< PRESS ANY KEY TO CONTINUE >>"));
-    k.key("Enter");
-    ASSERT_TRUE(k.wait_text("1991 KORVA  1040"));
+    ASSERT_TRUE(k.past_welcome());
     for (int i = 0; i < 3; ++i) // the tax-year header stays empty
         k.key("Enter");
     k.type("JOHN Q");
