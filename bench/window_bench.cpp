@@ -12,7 +12,8 @@ namespace {
 
 void fill_base_screen() {
     std::string line(80, '.');
-    for (int16_t row = 1; row <= 25; ++row) put_text_at(1, row, line.c_str());
+    for (int16_t row = 1; row <= 25; ++row)
+        put_text_at(1, row, line.c_str());
 }
 
 void BM_FramedWindowOpenWriteClose(benchmark::State& state) {
@@ -21,7 +22,8 @@ void BM_FramedWindowOpenWriteClose(benchmark::State& state) {
     const std::string line(78, 'x');
     for (auto _ : state) {
         WinHandle w = win_open(2, 2, 78, 23, box_single, "", video.normal_attr, video.reverse_attr);
-        for (int16_t row = 1; row <= 23; ++row) win_puts(w, 1, row, line.c_str());
+        for (int16_t row = 1; row <= 23; ++row)
+            win_puts(w, 1, row, line.c_str());
         win_close(w);
     }
     benchmark::DoNotOptimize(headless_char(40, 12));
@@ -34,13 +36,15 @@ void BM_WriteIntoCoveredWindow(benchmark::State& state) {
     win_open(10, 10, 20, 3, box_single, "", 0x07, 0x70);
     const std::string line(78, 'y');
     for (auto _ : state)
-        for (int16_t row = 1; row <= 23; ++row) win_puts(below, 1, row, line.c_str());
+        for (int16_t row = 1; row <= 23; ++row)
+            win_puts(below, 1, row, line.c_str());
 }
 BENCHMARK(BM_WriteIntoCoveredWindow);
 
 void BM_FullScreenText(benchmark::State& state) {
     headless_start();
-    for (auto _ : state) fill_base_screen();
+    for (auto _ : state)
+        fill_base_screen();
     benchmark::DoNotOptimize(headless_char(80, 25));
 }
 BENCHMARK(BM_FullScreenText);

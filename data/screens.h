@@ -5,11 +5,11 @@
 #include <cstdint>
 
 struct FieldDesc {
-    int16_t col;    // label column, 1-based; 0 only in the terminator
-    int16_t row;    // row of the label and of the input area
+    int16_t col; // label column, 1-based; 0 only in the terminator
+    int16_t row; // row of the label and of the input area
     const char* label;
-    char* target;   // the TaxReturn text field shown and edited here
-    int16_t width;  // input width; 0 = display only
+    char* target;  // the TaxReturn text field shown and edited here
+    int16_t width; // input width; 0 = display only
     int16_t label_fg;
     int16_t label_bg;
     int16_t field_fg;

@@ -35,31 +35,31 @@ FieldStep type_char(FieldLine* line, char c) {
 FieldStep extended_key(FieldLine* line, char ext) {
     char one[2];
     switch (ext) {
-    case KEY_LEFT:
+    case PCKEY_LEFT:
         if (line->left_part[0] == '\0')
             return STEP_NONE;
         cut_tail(one, line->left_part, 1);
         std::memmove(line->right_part + 1, line->right_part, std::strlen(line->right_part) + 1);
         line->right_part[0] = one[0];
         return STEP_LEFT;
-    case KEY_HOME:
+    case PCKEY_HOME:
         if (line->left_part[0] == '\0')
             return STEP_NONE;
         append(line->left_part, line->right_part);
         std::memmove(line->right_part, line->left_part, std::strlen(line->left_part) + 1);
         line->left_part[0] = '\0';
         return STEP_HOME;
-    case KEY_END:
+    case PCKEY_END:
         append(line->left_part, line->right_part);
         line->right_part[0] = '\0';
         return STEP_END;
-    case KEY_RIGHT:
+    case PCKEY_RIGHT:
         if (line->right_part[0] == '\0')
             return STEP_NONE;
         cut_head(one, line->right_part, 1);
         append(line->left_part, one);
         return STEP_RIGHT;
-    case KEY_DEL:
+    case PCKEY_DEL:
         if (line->right_part[0] == '\0')
             return STEP_NONE;
         cut_head(one, line->right_part, 1);
@@ -84,16 +84,16 @@ void field_line_start(FieldLine* line, const char* text, int16_t width, int16_t 
 
 FieldStep field_line_key(FieldLine* line, char key, char ext) {
     bool extended = key == 0;
-    if (extended && ext == KEY_INS)
+    if (extended && ext == PCKEY_INS)
         line->insert_mode = !line->insert_mode;
     if (line->right_part[0] != '\0')
         trim_right(line->right_part);
     if (extended)
-        return ext == KEY_INS ? STEP_INSERT_MODE : extended_key(line, ext);
+        return ext == PCKEY_INS ? STEP_INSERT_MODE : extended_key(line, ext);
     // Characters 128 to 255 are negative as signed bytes and so not printable.
     if (static_cast<signed char>(key) >= 32)
         return type_char(line, key);
-    if (key == KEY_BACKSPACE) {
+    if (key == PCKEY_BACKSPACE) {
         if (line->left_part[0] == '\0')
             return STEP_NONE;
         char dropped[2];
@@ -104,18 +104,18 @@ FieldStep field_line_key(FieldLine* line, char key, char ext) {
 }
 
 int16_t field_end_key(char key, char ext) {
-    if (key == KEY_ENTER || key == KEY_ESC)
+    if (key == PCKEY_ENTER || key == PCKEY_ESC)
         return key;
     if (key != 0)
         return 0;
     switch (ext) {
-    case KEY_F1:
-    case KEY_F2:
-    case KEY_F5:
-    case KEY_UP:
-    case KEY_PGUP:
-    case KEY_DOWN:
-    case KEY_PGDN:
+    case PCKEY_F1:
+    case PCKEY_F2:
+    case PCKEY_F5:
+    case PCKEY_UP:
+    case PCKEY_PGUP:
+    case PCKEY_DOWN:
+    case PCKEY_PGDN:
         return ext;
     default:
         return 0;

@@ -115,11 +115,11 @@ int16_t act_on_result(int16_t result, const FieldDesc& f, int16_t key, bool* err
         return 0;
     case CHECK_LTCG_QUESTION:
         repaint_field(f);
-        if (key != KEY_UP)
+        if (key != PCKEY_UP)
             ask_long_term_gain();
         return 0;
     case EXIT_DEP_WORKSHEET:
-        if (key == KEY_UP)
+        if (key == PCKEY_UP)
             return 0;
         resume_field = cur_field + 2;
         return result;
@@ -127,7 +127,7 @@ int16_t act_on_result(int16_t result, const FieldDesc& f, int16_t key, bool* err
     case EXIT_SS_WORKSHEET:
         // The amount was normalised: show it so even when Up drops the request.
         repaint_field(f);
-        if (key == KEY_UP)
+        if (key == PCKEY_UP)
             return 0;
         resume_field = cur_field + 1;
         return result;
@@ -161,9 +161,9 @@ int16_t edit_screen(ScreenTable table, int16_t redraw) {
         video.text_attr = input_attr(f);
         win_gotoxy(input_column(f), f.row);
         const int16_t key = edit_field(f.target, f.width, 0, input_attr(f));
-        if (key == KEY_ESC) {
+        if (key == PCKEY_ESC) {
             resume_field = cur_field;
-            return leave(KEY_ESC);
+            return leave(PCKEY_ESC);
         }
 
         const uint8_t attr_before_check = video.text_attr;
@@ -175,14 +175,14 @@ int16_t edit_screen(ScreenTable table, int16_t redraw) {
             return leave(request);
 
         switch (key) {
-        case KEY_PGUP:
-        case KEY_PGDN:
-        case KEY_F1:
-        case KEY_F5:
+        case PCKEY_PGUP:
+        case PCKEY_PGDN:
+        case PCKEY_F1:
+        case PCKEY_F5:
             resume_field = cur_field;
             return leave(key);
-        case KEY_ENTER:
-        case KEY_DOWN: {
+        case PCKEY_ENTER:
+        case PCKEY_DOWN: {
             if (error_shown)
                 break;
             int16_t next = next_input(table, n, cur_field, 1);
@@ -191,14 +191,14 @@ int16_t edit_screen(ScreenTable table, int16_t redraw) {
             cur_field = next;
             break;
         }
-        case KEY_UP: {
+        case PCKEY_UP: {
             int16_t previous = next_input(table, n, cur_field, -1);
             if (previous < 0)
                 return leave(key);
             cur_field = previous;
             break;
         }
-        case KEY_F2:
+        case PCKEY_F2:
             if (f2_allowed()) {
                 resume_field = cur_field;
                 return leave(key);

@@ -47,7 +47,7 @@ const PrintPiece exemption_reduced[] = {
 
 const PrintPiece capital_gain_rate[] = {
     txt(">>>Part or all of your capital gain is subject to a maximum rate of 28%."), EOL,  // 1
-    txt("   That speci" "fication is reflected in the calculated tax above."), EOL,  // 2
+    txt("   That specification is reflected in the calculated tax above."), EOL,  // 2
     EOL,  // 3
 };
 
@@ -151,14 +151,18 @@ const DiagItem exclusion_items[] = {
     {tax_return.excl_sec933, sec933_item},
 };
 
-bool positive(const char* amount) { return amount_value(amount) > 0; }
+bool positive(const char* amount) {
+    return amount_value(amount) > 0;
+}
 
 // The conditions compare the computed amounts themselves, not their texts.
 bool itemized_were_reduced() {
     return computed.agi > computed.itemized_threshold &&
            computed.itemized_total > computed.standard_deduction;
 }
-bool exemptions_were_reduced() { return computed.agi > computed.exemption_threshold; }
+bool exemptions_were_reduced() {
+    return computed.agi > computed.exemption_threshold;
+}
 // The same test as the tax computation's for the 28% maximum rate.
 bool capital_gain_rate_applied() {
     return computed.taxable_income > computed.bracket28_top &&
@@ -169,9 +173,15 @@ bool dependent_deduction_applied() {
     return is_marked(tax_return.f1040_33b) &&
            computed.standard_deduction >= computed.itemized_total;
 }
-bool health_deduction_allowed() { return computed.se_health_deduction > 0; }
-bool benefits_not_taxable() { return positive(tax_return.f1040_21a) && computed.taxable_ss <= 0; }
-bool benefits_taxable() { return computed.taxable_ss > 0; }
+bool health_deduction_allowed() {
+    return computed.se_health_deduction > 0;
+}
+bool benefits_not_taxable() {
+    return positive(tax_return.f1040_21a) && computed.taxable_ss <= 0;
+}
+bool benefits_taxable() {
+    return computed.taxable_ss > 0;
+}
 
 // A paragraph: its head lines, the items that apply, then its tail lines.
 struct DiagParagraph {

@@ -131,4 +131,6 @@ const PrintPiece form1040_layout[] = {
 
 } // namespace
 
-void print_1040() { print_pieces(form1040_layout); }
+void print_1040() {
+    print_pieces(form1040_layout);
+}

@@ -115,10 +115,14 @@ const PrintPiece schedule_b_layout[] = {
 // clang-format on
 
 // Itemizing pays only when the itemized total is above the standard deduction.
-bool needs_schedule_a() { return computed.itemized_total > computed.standard_deduction; }
+bool needs_schedule_a() {
+    return computed.itemized_total > computed.standard_deduction;
+}
 
 // Schedule B is required when interest or dividends (before any exclusion) pass 400 dollars.
-bool needs_schedule_b() { return computed.schb_dividends > 399 || computed.schb_interest > 399; }
+bool needs_schedule_b() {
+    return computed.schb_dividends > 399 || computed.schb_interest > 399;
+}
 
 } // namespace
 

@@ -33,7 +33,9 @@ void printer_box(int16_t col, int16_t width, const char* first_line) {
 
 } // namespace
 
-void printer_set_device(const PrinterDevice* dev) { device = dev ? dev : &destination_device; }
+void printer_set_device(const PrinterDevice* dev) {
+    device = dev ? dev : &destination_device;
+}
 
 void printer_begin_run() {
     run_open = device->open_run();
@@ -56,7 +58,9 @@ void prn_puts(const char* bytes) {
         run_ok = device->write(bytes, std::strlen(bytes));
 }
 
-void printer_not_responding_box() { printer_box(12, 39, "Printer not responding. Press any key,"); }
+void printer_not_responding_box() {
+    printer_box(12, 39, "Printer not responding. Press any key,");
+}
 
 int printer_ready() {
     const uint8_t status = device->status();

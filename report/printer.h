@@ -67,11 +67,15 @@ struct PrintPiece {
     int width; // printed width of a field; number of line feeds of a line-feed piece
 };
 
-constexpr PrintPiece txt(const char* t) { return {PIECE_TEXT, t, nullptr, 0, 0}; }
+constexpr PrintPiece txt(const char* t) {
+    return {PIECE_TEXT, t, nullptr, 0, 0};
+}
 template <size_t N> constexpr PrintPiece fld(char (&f)[N], int width) {
     return {PIECE_FIELD, nullptr, f, N, width};
 }
-constexpr PrintPiece feeds(int count) { return {PIECE_LINE_FEEDS, nullptr, nullptr, 0, count}; }
+constexpr PrintPiece feeds(int count) {
+    return {PIECE_LINE_FEEDS, nullptr, nullptr, 0, count};
+}
 constexpr PrintPiece EOL = feeds(1);
 
 // Prints the pieces in order; returns the number of lines printed (line feeds sent).

@@ -31,8 +31,12 @@ pid_t run_pid = -1;       // the command of the run, if the destination is one
 bool reader_gone = false; // the command closed its standard input before the end of the run
 struct sigaction saved_sigpipe;
 
-bool is_command() { return !destination.empty() && destination[0] == '|'; }
-const char* command_text() { return destination.c_str() + 1; }
+bool is_command() {
+    return !destination.empty() && destination[0] == '|';
+}
+const char* command_text() {
+    return destination.c_str() + 1;
+}
 
 // No room left for a write by this process.
 bool file_system_full(const struct statvfs& fs) {
@@ -189,4 +193,6 @@ uint8_t printer_status_from_lp(int lp_status) {
 const PrinterDevice destination_device = {destination_status, destination_open_run,
                                           destination_write, destination_close_run};
 
-void printer_set_destination(const std::string& dest) { destination = dest; }
+void printer_set_destination(const std::string& dest) {
+    destination = dest;
+}

@@ -15,9 +15,9 @@
 namespace {
 
 struct SummaryLine {
-    int16_t row;        // window row of the report pane
-    const char* label;  // dot leaders included
-    const char* value;  // a computed text, shown as stored
+    int16_t row;       // window row of the report pane
+    const char* label; // dot leaders included
+    const char* value; // a computed text, shown as stored
 };
 
 const TaxReturn& r = tax_return;
@@ -74,8 +74,7 @@ void write_column(WinHandle w, const SummaryLine* lines, size_t n, int16_t label
 void show_summary() {
     compute_return();
 
-    const WinHandle status =
-        win_open(1, 1, 80, 1, "", "", video.reverse_attr, video.reverse_attr);
+    const WinHandle status = win_open(1, 1, 80, 1, "", "", video.reverse_attr, video.reverse_attr);
     win_puts(status, status_notice_col, 1, status_notice);
     const WinHandle prompt =
         win_open(2, 24, 79, 1, box_single, "", video.normal_attr, video.normal_attr);

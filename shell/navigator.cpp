@@ -19,10 +19,16 @@ namespace {
 
 constexpr int16_t FORM1040_LAST = 6;
 
-bool is_forward(int16_t code) { return code == KEY_ENTER || code == KEY_DOWN || code == KEY_PGDN; }
-bool is_backward(int16_t code) { return code == KEY_UP || code == KEY_PGUP; }
+bool is_forward(int16_t code) {
+    return code == PCKEY_ENTER || code == PCKEY_DOWN || code == PCKEY_PGDN;
+}
+bool is_backward(int16_t code) {
+    return code == PCKEY_UP || code == PCKEY_PGUP;
+}
 
-int16_t edit_form1040(int16_t redraw) { return edit_screen(form1040_screens[cur_screen], redraw); }
+int16_t edit_form1040(int16_t redraw) {
+    return edit_screen(form1040_screens[cur_screen], redraw);
+}
 
 // Back from a schedule to the Form 1040 field that opened it, with the return recomputed.
 int16_t back_to_form1040(int16_t field) {
@@ -50,11 +56,12 @@ int16_t schedule_loop(const ScreenTable* screens, int16_t& index, int16_t first,
             index = index == last ? first : index + 1;
             code = edit_screen(screens[index], 0);
         } else if (is_backward(code)) {
-            if (index > first) --index;
+            if (index > first)
+                --index;
             code = edit_screen(screens[index], 0);
-        } else if (code == KEY_F1) {
+        } else if (code == PCKEY_F1) {
             code = summary_then(screens[index]);
-        } else if (code == KEY_ESC) {
+        } else if (code == PCKEY_ESC) {
             return back_to_form1040(return_field);
         } else {
             // F2 and F5 have no meaning here: the same screen again, on the same field.
@@ -70,12 +77,12 @@ int16_t worksheet_loop(ScreenTable worksheet) {
     console_bell();
     int16_t code = edit_screen(worksheet, 0);
     for (;;) {
-        if (is_forward(code) || is_backward(code) || code == KEY_ESC) {
+        if (is_forward(code) || is_backward(code) || code == PCKEY_ESC) {
             compute_return();
             resume_field = return_field;
             return edit_form1040(1);
         }
-        if (code == KEY_F1) {
+        if (code == PCKEY_F1) {
             code = summary_then(worksheet);
         } else {
             code = edit_screen(worksheet, 1);
@@ -90,18 +97,19 @@ int16_t dispatch(int16_t code) {
         return edit_form1040(0);
     }
     if (is_backward(code)) {
-        if (cur_screen > 0) --cur_screen;
+        if (cur_screen > 0)
+            --cur_screen;
         return edit_form1040(0);
     }
     switch (code) {
-    case KEY_ESC:
+    case PCKEY_ESC:
         quit_sequence();
-    case KEY_F1:
+    case PCKEY_F1:
         show_summary();
         return edit_form1040(1);
-    case KEY_F5:
+    case PCKEY_F5:
         return print_command();
-    case KEY_F2:
+    case PCKEY_F2:
         // Schedule A (three screens), Schedule B interest (one), Schedule B dividends (two).
         if (cur_screen == 4 && cur_field == 0)
             return schedule_loop(scha_screens, scha_screen, 0, 2, 0);
@@ -127,5 +135,6 @@ int16_t dispatch(int16_t code) {
 
 void run_navigator() {
     int16_t code = edit_form1040(0);
-    for (;;) code = dispatch(code);
+    for (;;)
+        code = dispatch(code);
 }

@@ -16,9 +16,15 @@ std::string rule(char left, char right) {
 
 } // namespace
 
-std::string panel_top() { return rule('\xDA', '\xBF'); }
-std::string panel_divider() { return rule('\xC3', '\xB4'); }
-std::string panel_bottom() { return rule('\xC0', '\xD9'); }
+std::string panel_top() {
+    return rule('\xDA', '\xBF');
+}
+std::string panel_divider() {
+    return rule('\xC3', '\xB4');
+}
+std::string panel_bottom() {
+    return rule('\xC0', '\xD9');
+}
 
 std::string panel_content(const char* text, int pos) {
     std::string content(CONTENT_WIDTH, ' ');

@@ -17,8 +17,7 @@ void quit_sequence() {
              panel_content("Thank you for trying KORVA.  Press any key to quit.", 8).c_str());
     win_puts(box, 6, 3, panel_bottom().c_str());
 
-    const WinHandle status =
-        win_open(1, 1, 80, 1, "", "", video.reverse_attr, video.reverse_attr);
+    const WinHandle status = win_open(1, 1, 80, 1, "", "", video.reverse_attr, video.reverse_attr);
     win_puts(status, status_notice_col, 1, status_notice);
 
     win_select(status);

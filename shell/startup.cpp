@@ -41,16 +41,20 @@ int16_t option_number(const char* arg) {
     char digits[5];
     text_slice(arg, digits, 2, 4);
     const char* p = digits;
-    while (*p == ' ' || *p == '\t') ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
     int sign = 1;
-    if (*p == '+' || *p == '-') sign = *p++ == '-' ? -1 : 1;
+    if (*p == '+' || *p == '-')
+        sign = *p++ == '-' ? -1 : 1;
     int n = 0;
-    while (*p >= '0' && *p <= '9') n = n * 10 + (*p++ - '0');
+    while (*p >= '0' && *p <= '9')
+        n = n * 10 + (*p++ - '0');
     return static_cast<int16_t>(sign * n);
 }
 
 static void set_screen_size(int16_t* field, int16_t n) {
-    if (n >= SCREEN_MIN && n <= SCREEN_MAX) *field = n;
+    if (n >= SCREEN_MIN && n <= SCREEN_MAX)
+        *field = n;
 }
 
 void apply_display_options(int argc, const char* const* argv) {
@@ -60,16 +64,27 @@ void apply_display_options(int argc, const char* const* argv) {
         int16_t n;
         switch (std::toupper(static_cast<unsigned char>(arg[0]))) {
         case 'S':
-            if ((n = option_number(arg)) != 0) seg = static_cast<uint16_t>(n);
+            if ((n = option_number(arg)) != 0)
+                seg = static_cast<uint16_t>(n);
             break;
         case 'O':
-            if ((n = option_number(arg)) != 0) off = static_cast<uint16_t>(n);
+            if ((n = option_number(arg)) != 0)
+                off = static_cast<uint16_t>(n);
             break;
-        case 'R': set_screen_size(&video.rows, option_number(arg)); break;
-        case 'C': set_screen_size(&video.cols, option_number(arg)); break;
-        case 'B': video_set_mode(2); break;
-        case 'N': video.snow_check = 0; break;
-        default: break;
+        case 'R':
+            set_screen_size(&video.rows, option_number(arg));
+            break;
+        case 'C':
+            set_screen_size(&video.cols, option_number(arg));
+            break;
+        case 'B':
+            video_set_mode(2);
+            break;
+        case 'N':
+            video.snow_check = 0;
+            break;
+        default:
+            break;
         }
     }
     video.video_seg = seg;
@@ -81,8 +96,10 @@ PortOptions parse_port_options(int argc, const char* const* argv) {
     static const char printer_prefix[] = "--printer=";
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0) o.help = true;
-        else if (std::strcmp(arg, "--version") == 0) o.version = true;
+        if (std::strcmp(arg, "--help") == 0)
+            o.help = true;
+        else if (std::strcmp(arg, "--version") == 0)
+            o.version = true;
         else if (std::strncmp(arg, printer_prefix, sizeof printer_prefix - 1) == 0 &&
                  arg[sizeof printer_prefix - 1] != '\0') {
             o.printer_given = true;
@@ -109,7 +126,8 @@ void show_welcome() {
     };
     WinHandle w = win_open(2, 2, 78, 14, box_single, "", video.normal_attr, video.normal_attr);
     int16_t row = 2;
-    for (const std::string& line : panel) win_puts(w, 5, row++, line.c_str());
+    for (const std::string& line : panel)
+        win_puts(w, 5, row++, line.c_str());
     win_select(w);
     // The whole keystroke is discarded: the scan code of an extended key must not reach the
     // first screen as a typed character.
@@ -124,7 +142,8 @@ void start_up(int argc, const char* const* argv) {
         std::fputs(port.help ? usage_text : version_text, stdout);
         std::exit(0);
     }
-    if (port.printer_given) printer_set_destination(port.printer);
+    if (port.printer_given)
+        printer_set_destination(port.printer);
     terminal_open();
     video_detect();
     video_query_shadow();

@@ -10,12 +10,15 @@ int pc_to_ansi_colour(int pc) {
     return low[pc & 7] | (pc & 8);
 }
 
-int ansi_to_pc_colour(int ansi) { return pc_to_ansi_colour(ansi); } // the mirror is its own inverse
+int ansi_to_pc_colour(int ansi) {
+    return pc_to_ansi_colour(ansi);
+} // the mirror is its own inverse
 
 TermAttr pc_attr_to_term(uint8_t attr, int colours) {
     int fg = attr & 0x0F;
     int bg = (attr >> 4) & 0x0F;
-    if (colours >= 16) return {pc_to_ansi_colour(fg), pc_to_ansi_colour(bg), false, false, false};
+    if (colours >= 16)
+        return {pc_to_ansi_colour(fg), pc_to_ansi_colour(bg), false, false, false};
     if (colours >= 8)
         return {pc_to_ansi_colour(fg & 7), pc_to_ansi_colour(bg & 7), (fg & 8) != 0, false, false};
     bool reverse = (bg & 7) > (fg & 7);

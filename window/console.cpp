@@ -35,11 +35,19 @@ void console_start(int16_t rows, int16_t cols) {
     }
 }
 
-int16_t console_rows() { return mem_rows; }
-int16_t console_cols() { return mem_cols; }
-uint8_t* console_text_memory() { return text_memory.data(); }
+int16_t console_rows() {
+    return mem_rows;
+}
+int16_t console_cols() {
+    return mem_cols;
+}
+uint8_t* console_text_memory() {
+    return text_memory.data();
+}
 
-void console_present() { backend->present(); }
+void console_present() {
+    backend->present();
+}
 
 int console_getch() {
     if (pending_key >= 0) {
@@ -53,11 +61,14 @@ int console_getch() {
         pending_key = event - CONSOLE_EXTENDED;
         return 0;
     }
-    if (event == 3) console_exit(130);
+    if (event == 3)
+        console_exit(130);
     return event;
 }
 
-void console_bell() { backend->bell(); }
+void console_bell() {
+    backend->bell();
+}
 
 void console_set_cursor(int16_t col0, int16_t row0) {
     cursor_col0 = col0;
@@ -85,11 +96,17 @@ bool console_cursor_visible(int16_t start, int16_t end) {
     return start <= end && (start & 0x20) == 0;
 }
 
-bool console_cursor_block(int16_t start, int16_t end) { return start <= end / 2; }
+bool console_cursor_block(int16_t start, int16_t end) {
+    return start <= end / 2;
+}
 
-bool console_has_colour() { return backend->has_colour(); }
+bool console_has_colour() {
+    return backend->has_colour();
+}
 
-void console_exit(int status) { console_exit_message(status, nullptr); }
+void console_exit(int status) {
+    console_exit_message(status, nullptr);
+}
 
 void console_exit_message(int status, const char* message) {
     backend->leave(status, message);

@@ -12,8 +12,8 @@ constexpr int CONSOLE_EXTENDED = 256;
 // What a backend provides. The console keeps text memory, the cursor and the pending second
 // byte of an extended key; the backend only shows them and reads keys.
 struct ConsoleBackend {
-    void (*present)();       // show text memory and the cursor now
-    int (*read_key)();       // wait for one key event (see CONSOLE_EXTENDED)
+    void (*present)(); // show text memory and the cursor now
+    int (*read_key)(); // wait for one key event (see CONSOLE_EXTENDED)
     void (*bell)();
     bool (*has_colour)();
     // Restore the terminal, write message (if any) to standard output, end with status.

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Esc alone is a key once this long has passed without a following byte.
-constexpr int KEY_ESC_DELAY_MS = 25;
+constexpr int ESC_DELAY_MS = 25;
 
 struct KeyDecode {
     int length; // bytes taken from the input; 0: the start of a sequence, more bytes needed

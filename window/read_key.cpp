@@ -5,5 +5,6 @@
 
 void read_key(char* key, char* ext) {
     *key = static_cast<char>(console_getch());
-    if (*key == 0) *ext = static_cast<char>(console_getch());
+    if (*key == 0)
+        *ext = static_cast<char>(console_getch());
 }

@@ -4,8 +4,8 @@
 // style capability (Ss/Se, DECSCUSR), which also puts the terminal's own shape back at the end.
 #include "window/terminal.h"
 
-#include <ncursesw/curses.h>
 #include <langinfo.h>
+#include <ncursesw/curses.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -23,10 +23,10 @@
 
 namespace {
 
-bool active;         // ncurses holds the terminal
-pid_t owner;         // the process that holds it (not a child forked for printing)
-bool unicode;        // the locale can show Unicode glyphs
-int colours;         // colours the terminal shows; 0 without colour
+bool active;             // ncurses holds the terminal
+pid_t owner;             // the process that holds it (not a child forked for printing)
+bool unicode;            // the locale can show Unicode glyphs
+int colours;             // colours the terminal shows; 0 without colour
 const char* style_set;   // Ss: set the cursor style, or null
 const char* style_reset; // Se: the terminal's own style
 int shown_shape = -1;    // style last sent: 1 underline, 2 block
@@ -61,7 +61,8 @@ void write_all(const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) return;
+        if (n <= 0)
+            return;
         done += static_cast<size_t>(n);
     }
 }
@@ -78,9 +79,12 @@ short colour_pair(int fg, int bg) {
 void draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
     TermAttr t = pc_attr_to_term(attr, colours);
     attr_t a = A_NORMAL;
-    if (t.bold) a |= A_BOLD;
-    if (t.reverse) a |= A_REVERSE;
-    if (t.underline) a |= A_UNDERLINE;
+    if (t.bold)
+        a |= A_BOLD;
+    if (t.reverse)
+        a |= A_REVERSE;
+    if (t.underline)
+        a |= A_UNDERLINE;
     short pair = colours ? colour_pair(t.fg, t.bg) : 0;
     if (unicode) {
         wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
@@ -97,8 +101,8 @@ void draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
 void show_size_notice() {
     char notice[160];
     std::snprintf(notice, sizeof notice,
-                  "KORVA needs a terminal of %dx%d or larger; this one is %dx%d.",
-                  console_cols(), console_rows(), COLS, LINES);
+                  "KORVA needs a terminal of %dx%d or larger; this one is %dx%d.", console_cols(),
+                  console_rows(), COLS, LINES);
     mvaddnstr(0, 0, notice, COLS);
 }
 
@@ -107,15 +111,22 @@ void show_cursor(bool visible, int shape) {
         curs_set(visible ? 1 : 0);
         shown_visibility = visible;
     }
-    if (!visible || !style_set || shape == shown_shape) return;
+    if (!visible || !style_set || shape == shown_shape)
+        return;
     // Steady shapes: a blinking style would be undone by the terminal's cnorm.
     write_all(unpadded(tiparm(style_set, shape == SHAPE_BLOCK ? 2 : 4)));
     shown_shape = shape;
 }
 
-void backend_present() { terminal_present(); }
-void backend_bell() { beep(); }
-bool backend_has_colour() { return colours >= 8; }
+void backend_present() {
+    terminal_present();
+}
+void backend_bell() {
+    beep();
+}
+bool backend_has_colour() {
+    return colours >= 8;
+}
 
 void backend_leave(int status, const char* message) {
     terminal_restore();
@@ -131,7 +142,9 @@ const ConsoleBackend terminal_backend = {backend_present, terminal_read_key, bac
 
 } // namespace
 
-bool terminal_fits() { return LINES >= console_rows() && COLS >= console_cols(); }
+bool terminal_fits() {
+    return LINES >= console_rows() && COLS >= console_cols();
+}
 
 void terminal_present() {
     erase();
@@ -143,7 +156,8 @@ void terminal_present() {
     }
     const uint8_t* mem = console_text_memory();
     for (int r = 0; r < console_rows(); ++r)
-        for (int c = 0; c < console_cols(); ++c, mem += 2) draw_cell(r, c, mem[0], mem[1]);
+        for (int c = 0; c < console_cols(); ++c, mem += 2)
+            draw_cell(r, c, mem[0], mem[1]);
     int16_t col0, row0, start, end;
     console_get_cursor(&col0, &row0);
     console_get_cursor_lines(&start, &end);
@@ -162,11 +176,13 @@ void terminal_resized() {
 }
 
 void terminal_restore() {
-    if (!active || getpid() != owner) return;
+    if (!active || getpid() != owner)
+        return;
     active = false;
     terminal_disarm_restore();
     endwin();
-    if (shown_shape >= 0 && style_reset) write_all(unpadded(style_reset));
+    if (shown_shape >= 0 && style_reset)
+        write_all(unpadded(style_reset));
 }
 
 void terminal_open() {
@@ -198,12 +214,15 @@ void terminal_open() {
     noecho();
     nonl();
     typeahead(-1); // draw every screen whole, even with keys waiting
-    if (has_colors() && start_color() == OK && COLORS >= 8) colours = COLORS >= 16 ? 16 : 8;
+    if (has_colors() && start_color() == OK && COLORS >= 8)
+        colours = COLORS >= 16 ? 16 : 8;
     style_set = capability("Ss");
     style_reset = capability("Se");
     std::string restore;
-    for (const char* cap : {"sgr0", "cnorm", "rmcup"}) restore += unpadded(capability(cap));
-    if (style_set && style_reset) restore += unpadded(style_reset);
+    for (const char* cap : {"sgr0", "cnorm", "rmcup"})
+        restore += unpadded(capability(cap));
+    if (style_set && style_reset)
+        restore += unpadded(style_reset);
     terminal_arm_restore(restore.c_str());
     std::atexit(terminal_restore);
     console_use(&terminal_backend);

@@ -24,23 +24,29 @@ bool wait_for_input(int timeout_ms) {
     for (;;) {
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal_wake_fd(), POLLIN, 0}};
         int n = poll(fds, 2, timeout_ms);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         if (fds[1].revents & POLLIN) {
             terminal_drain_wake();
             terminal_resized();
-            if (timeout_ms >= 0) return false;
+            if (timeout_ms >= 0)
+                return false;
         }
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) return true;
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR))
+            return true;
     }
 }
 
 void read_input() {
     ssize_t n;
     do {
-        n = read(STDIN_FILENO, input + input_count, sizeof input - static_cast<size_t>(input_count));
+        n = read(STDIN_FILENO, input + input_count,
+                 sizeof input - static_cast<size_t>(input_count));
     } while (n < 0 && errno == EINTR);
-    if (n <= 0) console_exit(129); // the terminal is gone, as after a hangup
+    if (n <= 0)
+        console_exit(129); // the terminal is gone, as after a hangup
     input_count += static_cast<int>(n);
 }
 
@@ -60,14 +66,15 @@ int terminal_read_key() {
         bool full = input_count == static_cast<int>(sizeof input);
         KeyDecode d = key_decode(input, input_count, full);
         if (d.length == 0) {
-            if (wait_for_input(KEY_ESC_DELAY_MS)) {
+            if (wait_for_input(ESC_DELAY_MS)) {
                 read_input();
                 continue;
             }
             d = key_decode(input, input_count, true);
         }
         consume(d.length);
-        if (d.event < 0) continue;
+        if (d.event < 0)
+            continue;
         if (!terminal_fits() && d.event != 3) {
             console_bell(); // heard, not acted on
             continue;

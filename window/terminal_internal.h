@@ -4,9 +4,9 @@
 
 // terminal.cpp
 void terminal_present();
-bool terminal_fits();          // the terminal is at least rows x cols
-void terminal_resized();       // take the terminal's new size and repaint
-void terminal_restore();       // give the terminal back (idempotent)
+bool terminal_fits();    // the terminal is at least rows x cols
+void terminal_resized(); // take the terminal's new size and repaint
+void terminal_restore(); // give the terminal back (idempotent)
 
 // terminal_type.cpp
 enum TerminalTypeCheck { TERMINAL_TYPE_USABLE, TERMINAL_TYPE_UNKNOWN, TERMINAL_TYPE_NO_CURSOR };
@@ -16,9 +16,9 @@ TerminalTypeCheck terminal_check_type();
 int terminal_read_key();
 
 // terminal_signals.cpp
-void terminal_signals_install();      // before ncurses starts, so that it installs none of its own
-void terminal_save_shell_modes();     // the tty modes to put back in an emergency
+void terminal_signals_install();  // before ncurses starts, so that it installs none of its own
+void terminal_save_shell_modes(); // the tty modes to put back in an emergency
 void terminal_arm_restore(const char* sequence); // bytes that give the screen back
 void terminal_disarm_restore();
-int terminal_wake_fd();               // readable after a resize
+int terminal_wake_fd(); // readable after a resize
 void terminal_drain_wake();

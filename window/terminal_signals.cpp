@@ -26,20 +26,24 @@ pid_t armed_by; // a child forked for printing leaves the terminal alone
 int wake_pipe[2] = {-1, -1};
 
 void emergency_restore() {
-    if (!armed || getpid() != armed_by) return;
+    if (!armed || getpid() != armed_by)
+        return;
     armed = 0;
-    if (have_shell_modes) tcsetattr(STDIN_FILENO, TCSANOW, &shell_modes);
+    if (have_shell_modes)
+        tcsetattr(STDIN_FILENO, TCSANOW, &shell_modes);
     size_t done = 0;
     while (done < restore_length) {
         ssize_t n = write(STDOUT_FILENO, restore_bytes + done, restore_length - done);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         done += static_cast<size_t>(n);
     }
 }
 
 void on_stop_signal(int sig) {
     emergency_restore();
-    if (sig == SIGINT) _exit(130);
+    if (sig == SIGINT)
+        _exit(130);
     signal(sig, SIG_DFL);
     raise(sig);
 }
@@ -78,8 +82,10 @@ void terminal_signals_install() {
             fcntl(fd, F_SETFL, O_NONBLOCK);
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) handle(sig, on_stop_signal);
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) handle(sig, on_crash);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        handle(sig, on_stop_signal);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        handle(sig, on_crash);
     handle(SIGWINCH, on_resize);
 }
 
@@ -90,9 +96,13 @@ void terminal_arm_restore(const char* sequence) {
     armed = 1;
 }
 
-void terminal_disarm_restore() { armed = 0; }
+void terminal_disarm_restore() {
+    armed = 0;
+}
 
-int terminal_wake_fd() { return wake_pipe[0]; }
+int terminal_wake_fd() {
+    return wake_pipe[0];
+}
 
 void terminal_drain_wake() {
     char buf[64];

@@ -9,7 +9,8 @@
 
 TerminalTypeCheck terminal_check_type() {
     int error = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return TERMINAL_TYPE_UNKNOWN;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK)
+        return TERMINAL_TYPE_UNKNOWN;
     char* cup = tigetstr("cup");
     bool can_place = cup != nullptr && cup != reinterpret_cast<char*>(-1);
     del_curterm(cur_term);

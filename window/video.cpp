@@ -23,7 +23,9 @@ void video_get_mode(int16_t* mode, int16_t* page) {
 }
 
 // A terminal shows no snow, so it answers like an EGA or VGA adapter.
-bool video_has_ega() { return true; }
+bool video_has_ega() {
+    return true;
+}
 
 // No multitasker keeps a shadow buffer for us: the address found by detection stays.
 void video_query_shadow() {}

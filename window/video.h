@@ -11,15 +11,15 @@
 #include <cstdint>
 
 struct VideoState {
-    uint16_t video_off;   // offset of the video address (option O; stored, otherwise unused)
-    uint16_t video_seg;   // segment of the video address (option S; stored, otherwise unused)
-    int16_t rows;         // screen height (option R)
-    int16_t cols;         // screen width (option C)
+    uint16_t video_off; // offset of the video address (option O; stored, otherwise unused)
+    uint16_t video_seg; // segment of the video address (option S; stored, otherwise unused)
+    int16_t rows;       // screen height (option R)
+    int16_t cols;       // screen width (option C)
     int16_t out_top;
     int16_t out_bottom;
     int16_t out_left;
     int16_t out_right;
-    int16_t mode;         // 3 colour, 7 monochrome, 2 after option B
+    int16_t mode; // 3 colour, 7 monochrome, 2 after option B
     int16_t page;
     int16_t snow_check;
     uint8_t text_attr;    // attribute of every character written by text output

@@ -15,9 +15,13 @@ WindowTable win_table;
 
 const char box_single[] = "\xDA\xBF\xC0\xD9\xC4\xB3";
 
-static Window& current_window() { return win_table.windows[win_table.cur_window]; }
+static Window& current_window() {
+    return win_table.windows[win_table.cur_window];
+}
 
-static bool valid_handle(WinHandle w) { return w >= 0 && w <= WIN_MAX; }
+static bool valid_handle(WinHandle w) {
+    return w >= 0 && w <= WIN_MAX;
+}
 
 // The screen rectangle of w: its interior, widened by the frame.
 struct Rect {
@@ -32,7 +36,8 @@ static Rect window_rect(const Window& w) {
 
 static uint8_t* screen_cell(int16_t col, int16_t row) {
     return video_mem + ((static_cast<size_t>(row) - 1) * static_cast<size_t>(video.cols) +
-                        (static_cast<size_t>(col) - 1)) * 2;
+                        (static_cast<size_t>(col) - 1)) *
+                           2;
 }
 
 void win_load_bounds() {
@@ -58,12 +63,14 @@ void win_init() {
     w0.left = 1;
     w0.right = video.cols;
     w0.attr = video.normal_attr;
-    for (int i = 0; i <= WIN_MAX; ++i) win_table.win_stack[i] = static_cast<int16_t>(i);
+    for (int i = 0; i <= WIN_MAX; ++i)
+        win_table.win_stack[i] = static_cast<int16_t>(i);
 }
 
 int16_t win_find(WinHandle w) {
     for (int16_t i = 0; i <= win_table.open_count; ++i)
-        if (win_table.win_stack[i] == w) return i;
+        if (win_table.win_stack[i] == w)
+            return i;
     return -1;
 }
 
@@ -86,16 +93,19 @@ void win_save_top() {
     size_t row_bytes = static_cast<size_t>(r.right - r.left + 1) * 2;
     if (!w.image) {
         w.image = static_cast<uint8_t*>(std::malloc(row_bytes * (r.bottom - r.top + 1)));
-        if (!w.image) console_exit_message(1, "out of memory for a window image\n");
+        if (!w.image)
+            console_exit_message(1, "out of memory for a window image\n");
     }
     for (int16_t y = r.top; y <= r.bottom; ++y)
         video_copy(screen_cell(r.left, y), w.image + (y - r.top) * row_bytes, row_bytes);
 }
 
 void win_paint(WinHandle w) {
-    if (!valid_handle(w) || win_find(w) < 0) return;
+    if (!valid_handle(w) || win_find(w) < 0)
+        return;
     const Window& win = win_table.windows[w];
-    if (!win.image) return;
+    if (!win.image)
+        return;
     Rect r = window_rect(win);
     size_t row_bytes = static_cast<size_t>(r.right - r.left + 1) * 2;
     for (int16_t y = r.top; y <= r.bottom; ++y)
@@ -123,21 +133,28 @@ static void clamp_geometry(bool framed, int16_t& col, int16_t& row, int16_t& wid
         row = std::max<int16_t>(row, 1);
         width = std::min(width, video.cols);
         height = std::min(height, video.rows);
-        if (col + width > video.cols) col = static_cast<int16_t>(video.cols - width + 1);
-        if (row + height > video.rows) row = static_cast<int16_t>(video.rows - height + 1);
+        if (col + width > video.cols)
+            col = static_cast<int16_t>(video.cols - width + 1);
+        if (row + height > video.rows)
+            row = static_cast<int16_t>(video.rows - height + 1);
         return;
     }
     col = std::max<int16_t>(col, 2);
     row = std::max<int16_t>(row, 2);
-    if (width + 2 > video.cols) width = static_cast<int16_t>(video.cols - 2);
-    if (height + 2 > video.rows) height = static_cast<int16_t>(video.rows - 2);
-    if (col + width + 2 > video.cols) col = static_cast<int16_t>(video.cols - width);
-    if (row + height + 1 > video.rows) row = static_cast<int16_t>(video.rows - height);
+    if (width + 2 > video.cols)
+        width = static_cast<int16_t>(video.cols - 2);
+    if (height + 2 > video.rows)
+        height = static_cast<int16_t>(video.rows - 2);
+    if (col + width + 2 > video.cols)
+        col = static_cast<int16_t>(video.cols - width);
+    if (row + height + 1 > video.rows)
+        row = static_cast<int16_t>(video.rows - height);
 }
 
 WinHandle win_open(int16_t col, int16_t row, int16_t width, int16_t height, const char* frame,
                    const char* title, uint8_t frame_attr, uint8_t text_attr) {
-    if (win_table.open_count >= WIN_MAX) return -1;
+    if (win_table.open_count >= WIN_MAX)
+        return -1;
     bool framed = frame && frame[0];
     clamp_geometry(framed, col, row, width, height);
     WinHandle h = win_table.win_stack[win_table.open_count + 1];
@@ -151,8 +168,8 @@ WinHandle win_open(int16_t col, int16_t row, int16_t width, int16_t height, cons
     video.out_left = 1;
     video.out_right = video.cols;
     if (framed)
-        win_draw_frame(static_cast<int16_t>(col - 1), static_cast<int16_t>(row - 1), width,
-                       height, frame, title ? title : "", frame_attr);
+        win_draw_frame(static_cast<int16_t>(col - 1), static_cast<int16_t>(row - 1), width, height,
+                       frame, title ? title : "", frame_attr);
     video.text_attr = text_attr;
     w.attr = text_attr;
     w.top = row;
@@ -197,9 +214,11 @@ void win_draw_frame(int16_t x, int16_t y, int16_t width, int16_t height, const c
 }
 
 void win_select(WinHandle w) {
-    if (w == 0 || w == win_table.cur_window || !valid_handle(w)) return;
+    if (w == 0 || w == win_table.cur_window || !valid_handle(w))
+        return;
     int16_t p = win_find(w);
-    if (p < 0) return;
+    if (p < 0)
+        return;
     win_save_top();
     move_to_open_end(w, p);
     win_paint(w);
@@ -211,7 +230,8 @@ void win_select(WinHandle w) {
 }
 
 void win_close_top() {
-    if (win_table.open_count == 0) return;
+    if (win_table.open_count == 0)
+        return;
     win_table.open_count--;
     win_table.cur_window = win_table.win_stack[win_table.open_count];
     win_load_bounds();
@@ -219,13 +239,15 @@ void win_close_top() {
 }
 
 void win_close(WinHandle w) {
-    if (w == 0 || !valid_handle(w)) return;
+    if (w == 0 || !valid_handle(w))
+        return;
     if (w == win_table.cur_window) {
         win_close_top();
         return;
     }
     int16_t p = win_find(w);
-    if (p < 0) return;
+    if (p < 0)
+        return;
     win_save_top();
     move_to_open_end(w, p);
     std::free(win_table.windows[w].image);
@@ -237,14 +259,17 @@ void win_close(WinHandle w) {
 void win_recompose() {
     size_t size = static_cast<size_t>(video.rows) * static_cast<size_t>(video.cols) * 2;
     Window& top = win_table.windows[win_table.win_stack[win_table.open_count]];
-    if (!top.image) win_save_top();
+    if (!top.image)
+        win_save_top();
     int16_t saved_snow = video.snow_check;
     uint8_t* screen = video_mem;
     // Rebuilt off screen and shown in one copy, so the screen changes at once.
     auto* scratch = static_cast<uint8_t*>(std::malloc(size));
-    if (scratch) video_mem = scratch;
+    if (scratch)
+        video_mem = scratch;
     video.snow_check = 0;
-    for (int16_t i = 0; i <= win_table.open_count; ++i) win_paint(win_table.win_stack[i]);
+    for (int16_t i = 0; i <= win_table.open_count; ++i)
+        win_paint(win_table.win_stack[i]);
     video.snow_check = saved_snow;
     std::free(top.image);
     top.image = nullptr;

@@ -7,7 +7,7 @@
 
 using WinHandle = int16_t;
 
-constexpr int WIN_MAX = 20; // windows that can be open above window 0
+constexpr int WIN_MAX = 20;       // windows that can be open above window 0
 constexpr int WIN_MAX_TEXT = 511; // longest line the program hands to text output
 
 struct Window {
@@ -17,11 +17,11 @@ struct Window {
     uint8_t attr;         // attribute of cells blanked by clearing and scrolling
     int16_t cursor_start; // cursor scan lines while this window is current
     int16_t cursor_end;
-    int16_t top;          // interior in screen coordinates
+    int16_t top; // interior in screen coordinates
     int16_t bottom;
     int16_t left;
     int16_t right;
-    uint8_t* image;       // the rectangle while covered; null while on top or free
+    uint8_t* image; // the rectangle while covered; null while on top or free
 };
 
 struct WindowTable {

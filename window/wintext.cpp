@@ -7,15 +7,22 @@
 #include "window/video.h"
 #include "window/winmgr.h"
 
-static Window& current_window() { return win_table.windows[win_table.cur_window]; }
+static Window& current_window() {
+    return win_table.windows[win_table.cur_window];
+}
 
 static uint8_t* out_cell(int16_t x, int16_t y) {
     return video_mem + ((static_cast<size_t>(y) - 1) * static_cast<size_t>(video.cols) +
-                        (static_cast<size_t>(x) - 1)) * 2;
+                        (static_cast<size_t>(x) - 1)) *
+                           2;
 }
 
-static int16_t out_width() { return static_cast<int16_t>(video.out_right - video.out_left + 1); }
-static int16_t out_height() { return static_cast<int16_t>(video.out_bottom - video.out_top + 1); }
+static int16_t out_width() {
+    return static_cast<int16_t>(video.out_right - video.out_left + 1);
+}
+static int16_t out_height() {
+    return static_cast<int16_t>(video.out_bottom - video.out_top + 1);
+}
 
 void put_text(int16_t* col, int16_t* row, const char* text) {
     int16_t W = out_width(), H = out_height();
@@ -23,13 +30,15 @@ void put_text(int16_t* col, int16_t* row, const char* text) {
         *row = H;
         win_scroll_up(1);
     }
-    if (*col > W) *col = W;
-    int16_t x = std::clamp<int16_t>(static_cast<int16_t>(*col - 1 + video.out_left),
-                                    video.out_left, video.out_right);
-    int16_t y = std::clamp<int16_t>(static_cast<int16_t>(*row - 1 + video.out_top),
-                                    video.out_top, video.out_bottom);
+    if (*col > W)
+        *col = W;
+    int16_t x = std::clamp<int16_t>(static_cast<int16_t>(*col - 1 + video.out_left), video.out_left,
+                                    video.out_right);
+    int16_t y = std::clamp<int16_t>(static_cast<int16_t>(*row - 1 + video.out_top), video.out_top,
+                                    video.out_bottom);
     size_t len = std::strlen(text);
-    if (len == 0) return;
+    if (len == 0)
+        return;
     uint8_t cells[2 * 256];
     size_t written = 0;
     int16_t n = 0, line_x = x;
@@ -43,9 +52,11 @@ void put_text(int16_t* col, int16_t* row, const char* text) {
         video_copy(cells, out_cell(x, y), static_cast<size_t>(n) * 2);
         written += static_cast<size_t>(n);
         line_x = x;
-        if (written == len) break;
+        if (written == len)
+            break;
         x = static_cast<int16_t>(x + n);
-        if (x <= video.out_right) continue; // a row wider than the cell buffer
+        if (x <= video.out_right)
+            continue; // a row wider than the cell buffer
         x = video.out_left;
         y++;
         if (y > video.out_bottom) {
@@ -84,7 +95,8 @@ void win_puts(WinHandle w, int16_t col, int16_t row, const char* text) {
 }
 
 void win_scroll_up(int16_t n) {
-    if (n < 1) return;
+    if (n < 1)
+        return;
     int16_t W = out_width(), H = out_height();
     uint8_t blank[2 * 256];
     int16_t blank_cells = std::min<int16_t>(W, 256);
@@ -132,7 +144,8 @@ static struct {
 } redirect_saved;
 
 void win_redirect(WinHandle w) {
-    if (w < 0 || w > WIN_MAX || !win_table.windows[w].image) return;
+    if (w < 0 || w > WIN_MAX || !win_table.windows[w].image)
+        return;
     auto& s = redirect_saved;
     if (s.active) {
         video.cursor_live = s.cursor_live;
@@ -148,9 +161,9 @@ void win_redirect(WinHandle w) {
         s.active = false;
         return;
     }
-    s = {true,          video.cursor_live, video.snow_check, win_table.cur_window,
-         video.rows,    video.cols,        video.out_top,    video.out_bottom,
-         video.out_left, video.out_right,  video_mem};
+    s = {true,           video.cursor_live, video.snow_check, win_table.cur_window,
+         video.rows,     video.cols,        video.out_top,    video.out_bottom,
+         video.out_left, video.out_right,   video_mem};
     const Window& win = win_table.windows[w];
     int16_t f = win.framed ? 1 : 0;
     video.cursor_live = 0;

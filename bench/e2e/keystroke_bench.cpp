@@ -20,13 +20,15 @@ namespace {
 std::vector<std::string> screen_keys(ScreenTable table) {
     std::vector<std::string> keys = {"F1", "x"};
     for (int i = 0; table[i].col != 0; ++i) {
-        if (table[i].width == 0) continue;
+        if (table[i].width == 0)
+            continue;
         const char* t = table[i].target;
         if (t == tax_return.f1040_12 || t == tax_return.f1040_21a || t == tax_return.f1040_33b) {
             keys.push_back("Down");
             continue;
         }
-        for (const char* k : {"1", "2", "Left", "3", "End"}) keys.push_back(k);
+        for (const char* k : {"1", "2", "Left", "3", "End"})
+            keys.push_back(k);
         keys.push_back("Enter");
     }
     return keys;

@@ -25,8 +25,8 @@ TEST(DataEntry, AnAmountIsShownRightJustifiedAfterEnter) {
     Korva k;
     open_income_screen(k);
     k.type("30000");
-    ASSERT_TRUE(k.wait_until([&] { return k.text(68, 3, 10) == "30000     "; },
-                             "the digits as typed"));
+    ASSERT_TRUE(
+        k.wait_until([&] { return k.text(68, 3, 10) == "30000     "; }, "the digits as typed"));
     k.key("Enter");
     ASSERT_TRUE(k.wait_until([&] { return k.text(68, 3, 10) == "     30000"; },
                              "the amount right-justified"));

@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "window/colour_map.h"
@@ -55,14 +55,17 @@ std::string utf8(char32_t c) {
 }
 
 int palette_index(const VTermColor& c, bool foreground) {
-    if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) return -1;
-    if (VTERM_COLOR_IS_INDEXED(&c)) return c.indexed.idx;
+    if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c))
+        return -1;
+    if (VTERM_COLOR_IS_INDEXED(&c))
+        return c.indexed.idx;
     return -2; // a direct colour: not one KORVA sends
 }
 
 std::vector<char*> c_strings(std::vector<std::string>& v) {
     std::vector<char*> out;
-    for (std::string& s : v) out.push_back(s.data());
+    for (std::string& s : v)
+        out.push_back(s.data());
     out.push_back(nullptr);
     return out;
 }
@@ -80,21 +83,24 @@ std::vector<char*> c_strings(std::vector<std::string>& v) {
 // the xterm-256color description without the repeat capability: TERM stays xterm-256color and
 // every other capability is the system's.
 class TerminfoWithoutRepeat {
-public:
+  public:
     TerminfoWithoutRepeat() {
         char dir_template[] = "/tmp/korva-terminfo-XXXXXX";
-        if (!mkdtemp(dir_template)) return;
+        if (!mkdtemp(dir_template))
+            return;
         dir_ = dir_template;
         std::string command = "infocmp -x xterm-256color | sed 's/rep=[^,]*, *//' > " + dir_ +
                               "/src && tic -x -o " + dir_ + " " + dir_ + "/src";
-        if (std::system(command.c_str()) != 0) dir_.clear();
+        if (std::system(command.c_str()) != 0)
+            dir_.clear();
     }
     ~TerminfoWithoutRepeat() {
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+        if (!dir_.empty())
+            std::filesystem::remove_all(dir_);
     }
     const std::string& dir() const { return dir_; }
 
-private:
+  private:
     std::string dir_;
 };
 
@@ -104,26 +110,32 @@ const std::string& terminfo_dir() {
 }
 
 int decode_status(int st) {
-    if (WIFEXITED(st)) return WEXITSTATUS(st);
-    if (WIFSIGNALED(st)) return 128 + WTERMSIG(st);
+    if (WIFEXITED(st))
+        return WEXITSTATUS(st);
+    if (WIFSIGNALED(st))
+        return 128 + WTERMSIG(st);
     return -1;
 }
 
 } // namespace
 
 uint8_t TermCell::cp437() const {
-    if (ch == U' ') return ' ';
+    if (ch == U' ')
+        return ' ';
     int b = cp437_from_unicode(ch);
-    if (b >= 0) return static_cast<uint8_t>(b);
+    if (b >= 0)
+        return static_cast<uint8_t>(b);
     for (int i = 1; i < 0x20; ++i)
-        if (cp437_to_unicode(static_cast<uint8_t>(i)) == ch) return static_cast<uint8_t>(i);
+        if (cp437_to_unicode(static_cast<uint8_t>(i)) == ch)
+            return static_cast<uint8_t>(i);
     return ch == cp437_to_unicode(0x7F) ? 0x7F : '?';
 }
 
 uint8_t TermCell::pc_attr() const {
     int f = fg < 0 ? 7 : fg < 16 ? ansi_to_pc_colour(fg) : 7;
     int b = bg < 0 ? 0 : bg < 16 ? ansi_to_pc_colour(bg) : 0;
-    if (reverse) std::swap(f, b);
+    if (reverse)
+        std::swap(f, b);
     return static_cast<uint8_t>((b << 4) | f);
 }
 
@@ -135,10 +147,17 @@ struct KorvaCallbacks {
 int KorvaCallbacks::settermprop(VTermProp prop, VTermValue* val, void* user) {
     auto* k = static_cast<Korva*>(user);
     switch (prop) {
-    case VTERM_PROP_CURSORVISIBLE: k->cursor_visible_ = val->boolean; break;
-    case VTERM_PROP_CURSORSHAPE: k->cursor_shape_ = val->number; break;
-    case VTERM_PROP_ALTSCREEN: k->alt_screen_ = val->boolean; break;
-    default: break;
+    case VTERM_PROP_CURSORVISIBLE:
+        k->cursor_visible_ = val->boolean;
+        break;
+    case VTERM_PROP_CURSORSHAPE:
+        k->cursor_shape_ = val->number;
+        break;
+    case VTERM_PROP_ALTSCREEN:
+        k->alt_screen_ = val->boolean;
+        break;
+    default:
+        break;
     }
     return 1;
 }
@@ -152,8 +171,10 @@ static void vterm_output(const char* s, size_t len, void* user) {
     int fd = *static_cast<int*>(user);
     while (len > 0) {
         ssize_t n = write(fd, s, len);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
         s += n;
         len -= static_cast<size_t>(n);
     }
@@ -171,7 +192,8 @@ Korva::Korva(KorvaRun run) : rows_(run.rows), cols_(run.cols) {
     vterm_screen_reset(screen_, 1);
 
     const std::string& terminfo = terminfo_dir();
-    if (terminfo.empty()) ADD_FAILURE() << "could not prepare the terminal description";
+    if (terminfo.empty())
+        ADD_FAILURE() << "could not prepare the terminal description";
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows_);
     ws.ws_col = static_cast<unsigned short>(cols_);
@@ -190,7 +212,8 @@ Korva::Korva(KorvaRun run) : rows_(run.rows), cols_(run.cols) {
             size_t eq = e.find('=');
             setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
         }
-        if (!run.directory.empty() && chdir(run.directory.c_str()) != 0) _exit(126);
+        if (!run.directory.empty() && chdir(run.directory.c_str()) != 0)
+            _exit(126);
         exec_korva(run.arguments);
     }
     fcntl(master_, F_SETFD, FD_CLOEXEC);
@@ -202,8 +225,10 @@ Korva::~Korva() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    if (master_ >= 0) close(master_);
-    if (vt_) vterm_free(vt_);
+    if (master_ >= 0)
+        close(master_);
+    if (vt_)
+        vterm_free(vt_);
 }
 
 bool Korva::pump(int wait_ms) {
@@ -213,11 +238,13 @@ bool Korva::pump(int wait_ms) {
     }
     pollfd pfd{master_, POLLIN, 0};
     int n = poll(&pfd, 1, wait_ms);
-    if (n <= 0) return false;
+    if (n <= 0)
+        return false;
     char buf[8192];
     ssize_t got = read(master_, buf, sizeof buf);
     if (got <= 0) {
-        if (got < 0 && errno == EINTR) return false;
+        if (got < 0 && errno == EINTR)
+            return false;
         eof_ = true; // EIO: the program and every copy of the terminal are gone
         reap(wait_ms);
         return false;
@@ -232,19 +259,23 @@ double Korva::cpu_seconds() const {
     std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
     std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t after_name = stat.rfind(')');
-    if (after_name == std::string::npos) return 0;
+    if (after_name == std::string::npos)
+        return 0;
     std::istringstream fields(stat.substr(after_name + 2));
     std::string field;
     unsigned long long utime = 0, stime = 0;
     for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
+        if (i == 14)
+            utime = std::stoull(field);
+        if (i == 15)
+            stime = std::stoull(field);
     }
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void Korva::reap(int wait_ms) {
-    if (exited_ || pid_ <= 0) return;
+    if (exited_ || pid_ <= 0)
+        return;
     Clock::time_point end = Clock::now() + std::chrono::milliseconds(wait_ms);
     for (;;) {
         int st = 0;
@@ -254,7 +285,8 @@ void Korva::reap(int wait_ms) {
             status_ = decode_status(st);
             return;
         }
-        if (Clock::now() >= end) return;
+        if (Clock::now() >= end)
+            return;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
@@ -268,7 +300,8 @@ bool Korva::wait_until(const std::function<bool()>& condition, std::string_view 
         }
         if (exited_ && !condition()) {
             ADD_FAILURE() << "korva ended (status " << status_ << ") while waiting for " << what
-                          << "\n" << dump();
+                          << "\n"
+                          << dump();
             return false;
         }
         pump(50);
@@ -292,7 +325,8 @@ bool Korva::wait_cursor(int col, int row) {
 }
 
 bool Korva::past_welcome() {
-    if (!wait_text("<< PRESS ANY KEY TO CONTINUE >>")) return false;
+    if (!wait_text("<< PRESS ANY KEY TO CONTINUE >>"))
+        return false;
     key("Enter");
     return wait_text("1991 KORVA  1040");
 }
@@ -317,7 +351,8 @@ int Korva::wait_exit() {
             return -1;
         }
         pump(50);
-        if (!eof_) reap(0);
+        if (!eof_)
+            reap(0);
     }
     while (!eof_ && pump(20)) {
     }
@@ -327,21 +362,23 @@ int Korva::wait_exit() {
 void Korva::pace_after_escape() {
     // A byte right behind a lone Esc would make it the start of a key sequence.
     constexpr auto gap = std::chrono::milliseconds(100);
-    while (Clock::now() < escape_sent_ + gap) pump(10);
+    while (Clock::now() < escape_sent_ + gap)
+        pump(10);
 }
 
 void Korva::send_bytes(std::string_view bytes) {
     pace_after_escape();
     vterm_output(bytes.data(), bytes.size(), &master_);
-    if (!bytes.empty() && bytes.back() == '\x1b') escape_sent_ = Clock::now();
+    if (!bytes.empty() && bytes.back() == '\x1b')
+        escape_sent_ = Clock::now();
 }
 
 void Korva::key(std::string_view name) {
     static const std::map<std::string_view, VTermKey> keys = {
-        {"Enter", VTERM_KEY_ENTER}, {"Tab", VTERM_KEY_TAB},     {"Backspace", VTERM_KEY_BACKSPACE},
-        {"Esc", VTERM_KEY_ESCAPE},  {"Up", VTERM_KEY_UP},       {"Down", VTERM_KEY_DOWN},
-        {"Left", VTERM_KEY_LEFT},   {"Right", VTERM_KEY_RIGHT}, {"Ins", VTERM_KEY_INS},
-        {"Del", VTERM_KEY_DEL},     {"Home", VTERM_KEY_HOME},   {"End", VTERM_KEY_END},
+        {"Enter", VTERM_KEY_ENTER}, {"Tab", VTERM_KEY_TAB},      {"Backspace", VTERM_KEY_BACKSPACE},
+        {"Esc", VTERM_KEY_ESCAPE},  {"Up", VTERM_KEY_UP},        {"Down", VTERM_KEY_DOWN},
+        {"Left", VTERM_KEY_LEFT},   {"Right", VTERM_KEY_RIGHT},  {"Ins", VTERM_KEY_INS},
+        {"Del", VTERM_KEY_DEL},     {"Home", VTERM_KEY_HOME},    {"End", VTERM_KEY_END},
         {"PgUp", VTERM_KEY_PAGEUP}, {"PgDn", VTERM_KEY_PAGEDOWN}};
     pace_after_escape();
     if (name == "CtrlC") {
@@ -351,7 +388,8 @@ void Korva::key(std::string_view name) {
         vterm_keyboard_key(vt_, static_cast<VTermKey>(VTERM_KEY_FUNCTION(n)), VTERM_MOD_NONE);
     } else if (auto it = keys.find(name); it != keys.end()) {
         vterm_keyboard_key(vt_, it->second, VTERM_MOD_NONE);
-        if (it->second == VTERM_KEY_ESCAPE) escape_sent_ = Clock::now();
+        if (it->second == VTERM_KEY_ESCAPE)
+            escape_sent_ = Clock::now();
     } else {
         ADD_FAILURE() << "unknown key name " << name;
     }
@@ -376,7 +414,8 @@ TermCell Korva::cell(int col, int row) const {
 
 std::string Korva::text(int col, int row, int n) const {
     std::string s;
-    for (int i = 0; i < n && col + i <= cols_; ++i) s += utf8(cell(col + i, row).ch);
+    for (int i = 0; i < n && col + i <= cols_; ++i)
+        s += utf8(cell(col + i, row).ch);
     return s;
 }
 
@@ -387,11 +426,14 @@ std::string Korva::cp437_text(int col, int row, int n) const {
     return s;
 }
 
-std::string Korva::row_text(int row) const { return text(1, row, cols_); }
+std::string Korva::row_text(int row) const {
+    return text(1, row, cols_);
+}
 
 bool Korva::contains(std::string_view needle) const {
     for (int r = 1; r <= rows_; ++r)
-        if (row_text(r).find(needle) != std::string::npos) return true;
+        if (row_text(r).find(needle) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -428,19 +470,22 @@ void Korva::resize(int rows, int cols) {
 }
 
 void Korva::signal(int sig) {
-    if (pid_ > 0) kill(pid_, sig);
+    if (pid_ > 0)
+        kill(pid_, sig);
 }
 
 PlainRun run_without_terminal(const std::vector<std::string>& args) {
     int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) return {-1, "", ""};
+    if (pipe(out) != 0 || pipe(err) != 0)
+        return {-1, "", ""};
     pid_t pid = fork();
     if (pid == 0) {
         int null = open("/dev/null", O_RDONLY);
         dup2(null, 0);
         dup2(out[1], 1);
         dup2(err[1], 2);
-        for (int fd : {out[0], out[1], err[0], err[1], null}) close(fd);
+        for (int fd : {out[0], out[1], err[0], err[1], null})
+            close(fd);
         setsid(); // no controlling terminal at all
         exec_korva(args);
     }
@@ -450,7 +495,8 @@ PlainRun run_without_terminal(const std::vector<std::string>& args) {
     for (auto [fd, text] : {std::pair{out[0], &r.out}, std::pair{err[0], &r.err}}) {
         char buf[4096];
         ssize_t n;
-        while ((n = read(fd, buf, sizeof buf)) > 0) text->append(buf, static_cast<size_t>(n));
+        while ((n = read(fd, buf, sizeof buf)) > 0)
+            text->append(buf, static_cast<size_t>(n));
         close(fd);
     }
     int st = 0;

@@ -30,8 +30,8 @@ struct VTermScreen;
 
 // One cell as the terminal shows it.
 struct TermCell {
-    char32_t ch;   // the glyph, as Unicode (a blank cell is a space)
-    int fg;        // palette index 0..255, or -1 for the terminal's default
+    char32_t ch; // the glyph, as Unicode (a blank cell is a space)
+    int fg;      // palette index 0..255, or -1 for the terminal's default
     int bg;
     bool bold;
     bool reverse;
@@ -46,17 +46,30 @@ struct KorvaRun {
     std::vector<std::string> arguments; // after the program name
     int rows = 25;
     int cols = 80;
-    std::string directory;              // working directory; empty: the test's own
-    std::vector<std::string> settings;  // NAME=value, on top of TERM and a UTF-8 locale
+    std::string directory;             // working directory; empty: the test's own
+    std::vector<std::string> settings; // NAME=value, on top of TERM and a UTF-8 locale
 
-    KorvaRun& args(std::vector<std::string> a) { arguments = std::move(a); return *this; }
-    KorvaRun& size(int r, int c) { rows = r; cols = c; return *this; }
-    KorvaRun& dir(std::string d) { directory = std::move(d); return *this; }
-    KorvaRun& env(std::string setting) { settings.push_back(std::move(setting)); return *this; }
+    KorvaRun& args(std::vector<std::string> a) {
+        arguments = std::move(a);
+        return *this;
+    }
+    KorvaRun& size(int r, int c) {
+        rows = r;
+        cols = c;
+        return *this;
+    }
+    KorvaRun& dir(std::string d) {
+        directory = std::move(d);
+        return *this;
+    }
+    KorvaRun& env(std::string setting) {
+        settings.push_back(std::move(setting));
+        return *this;
+    }
 };
 
 class Korva {
-public:
+  public:
     explicit Korva(KorvaRun run = {});
     ~Korva();
     Korva(const Korva&) = delete;
@@ -69,7 +82,7 @@ public:
     void send_bytes(std::string_view bytes); // raw bytes, as a terminal might send them
 
     // Waiting. All return true on success and record a test failure (with the screen) if not.
-    bool wait_text(std::string_view text);              // UTF-8, anywhere on the screen
+    bool wait_text(std::string_view text); // UTF-8, anywhere on the screen
     bool wait_text_gone(std::string_view text);
     bool wait_until(const std::function<bool()>& condition, std::string_view what);
     bool wait_cursor(int col, int row);
@@ -79,9 +92,9 @@ public:
 
     // The screen. Positions are 1-based (column, row).
     TermCell cell(int col, int row) const;
-    std::string text(int col, int row, int n) const;   // UTF-8
+    std::string text(int col, int row, int n) const; // UTF-8
     std::string cp437_text(int col, int row, int n) const;
-    std::string row_text(int row) const;               // UTF-8, whole row
+    std::string row_text(int row) const; // UTF-8, whole row
     bool contains(std::string_view text) const;
     int cursor_col() const;
     int cursor_row() const;
@@ -100,7 +113,7 @@ public:
 
     static constexpr std::chrono::milliseconds timeout{15000};
 
-private:
+  private:
     bool pump(int wait_ms); // reads what the program wrote; false when nothing came
     void reap(int wait_ms);
     void pace_after_escape();

@@ -10,15 +10,20 @@
 namespace {
 
 // Summary values stand at column 29 (left) and 68 (right); window row 1 is screen row 2.
-std::string left_value(const Korva& k, int win_row) { return k.text(29, win_row + 1, 10); }
-std::string right_value(const Korva& k, int win_row) { return k.text(68, win_row + 1, 10); }
+std::string left_value(const Korva& k, int win_row) {
+    return k.text(29, win_row + 1, 10);
+}
+std::string right_value(const Korva& k, int win_row) {
+    return k.text(68, win_row + 1, 10);
+}
 
 void wait_cursor(Korva& k, int col, int row, const char* what) {
     ASSERT_TRUE(k.wait_until([&] { return k.cursor_col() == col && k.cursor_row() == row; }, what));
 }
 
 void press(Korva& k, const char* name, int times) {
-    for (int i = 0; i < times; ++i) k.key(name);
+    for (int i = 0; i < times; ++i)
+        k.key(name);
 }
 
 // On screen 0: mark single filing status (field 19, the 16th input field), from the input
@@ -135,15 +140,15 @@ TEST(ProgramFlow, AReturnTypedAcrossTheScreensSchedulesWorksheetsSummaryAndQuit)
     // The summary: single, one exemption, wages 30000, interest 500, dividends 1000, business
     // 2000, premiums 12000 (2000 deducted, 10000 to medical), benefits 10000 (5000 taxable).
     open_summary(k);
-    EXPECT_EQ(left_value(k, 3), "     38500");  // total income
-    EXPECT_EQ(left_value(k, 4), "      2000");  // adjustments: health insurance
-    EXPECT_EQ(left_value(k, 5), "     36500");  // AGI
-    EXPECT_EQ(left_value(k, 6), "     11263");  // itemized: 14000 - 2737.50 medical floor
+    EXPECT_EQ(left_value(k, 3), "     38500"); // total income
+    EXPECT_EQ(left_value(k, 4), "      2000"); // adjustments: health insurance
+    EXPECT_EQ(left_value(k, 5), "     36500"); // AGI
+    EXPECT_EQ(left_value(k, 6), "     11263"); // itemized: 14000 - 2737.50 medical floor
     EXPECT_EQ(left_value(k, 7), "      2150");
     EXPECT_EQ(left_value(k, 8), "     23087");
     EXPECT_EQ(left_value(k, 10), "      5000");
-    EXPECT_EQ(left_value(k, 12), "      3816");  // table tax on 23075
-    EXPECT_EQ(left_value(k, 20), "      3816");  // owed
+    EXPECT_EQ(left_value(k, 12), "      3816"); // table tax on 23075
+    EXPECT_EQ(left_value(k, 20), "      3816"); // owed
     EXPECT_EQ(right_value(k, 3), "     11263");
     EXPECT_EQ(right_value(k, 12), "     11263");
     EXPECT_EQ(right_value(k, 14), "      3400");

@@ -37,9 +37,9 @@ std::vector<int16_t> input_fields(ScreenTable t) {
 }
 
 std::string random_keys(std::mt19937& rng, int count) {
-    const int editor_keys[] = {KEY_F1,   KEY_F2,   KEY_F5,  KEY_HOME, KEY_UP,
-                               KEY_PGUP, KEY_LEFT, KEY_RIGHT, KEY_END, KEY_DOWN,
-                               KEY_PGDN, KEY_INS,  KEY_DEL};
+    const int editor_keys[] = {PCKEY_F1,   PCKEY_F2,   PCKEY_F5,    PCKEY_HOME, PCKEY_UP,
+                               PCKEY_PGUP, PCKEY_LEFT, PCKEY_RIGHT, PCKEY_END,  PCKEY_DOWN,
+                               PCKEY_PGDN, PCKEY_INS,  PCKEY_DEL};
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     std::string keys;
     for (int i = 0; i < count; ++i) {

@@ -20,15 +20,15 @@ int16_t leave(char* target) {
 }
 
 class FieldCheck : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { clear_return(); }
 };
 
 TEST(NotNumeric, AcceptsOnlyBlanksMinusPointAndDigits) {
     const std::pair<const char*, int> cases[] = {
-        {"", 0},      {"   ", 0},    {"  -12.5", 0}, {"5-3", 0},  {"4 5 6", 0}, {"0123456789", 0},
-        {"1,000", 1}, {"$5", 1},     {"+5", 1},      {"12a", 1},  {"1e5", 1},   {"\t5", 1},
-        {"5\x80", 1}, {"\xff", 1},   {"x", 1},
+        {"", 0},           {"   ", 0},   {"  -12.5", 0}, {"5-3", 0},  {"4 5 6", 0},
+        {"0123456789", 0}, {"1,000", 1}, {"$5", 1},      {"+5", 1},   {"12a", 1},
+        {"1e5", 1},        {"\t5", 1},   {"5\x80", 1},   {"\xff", 1}, {"x", 1},
     };
     for (auto [text, expected] : cases)
         EXPECT_EQ(not_numeric(text), expected) << '"' << text << '"';
@@ -113,8 +113,8 @@ TEST_F(FieldCheck, EveryAmountFieldOfTheScreensIsNormalisedAndNothingElse) {
 
 TEST_F(FieldCheck, YesAndNoTogetherAreReportedWhateverFieldIsLeft) {
     char* const pairs[][2] = {
-        {r.pec_you_yes, r.pec_you_no},     {r.pec_spouse_yes, r.pec_spouse_no},
-        {r.schb_11a_yes, r.schb_11a_no},   {r.schb_12_yes, r.schb_12_no},
+        {r.pec_you_yes, r.pec_you_no},         {r.pec_spouse_yes, r.pec_spouse_no},
+        {r.schb_11a_yes, r.schb_11a_no},       {r.schb_12_yes, r.schb_12_no},
         {r.ws_ss_lived_yes, r.ws_ss_lived_no},
     };
     for (auto& pair : pairs) {

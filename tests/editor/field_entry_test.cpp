@@ -17,7 +17,7 @@ namespace {
 constexpr uint8_t INPUT = 0x70;
 
 class FieldEntry : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         headless_start();
         clear_return();
@@ -53,7 +53,7 @@ TEST_F(FieldEntry, OvertypingARightJustifiedAmountShowsAndStoresTheMix) {
     video.text_attr = 0x1F;
     KeyRun run = edit(text, 10, 69, 3, "456\r");
     ASSERT_FALSE(run.waiting);
-    EXPECT_EQ(run.code, KEY_ENTER);
+    EXPECT_EQ(run.code, PCKEY_ENTER);
     EXPECT_STREQ(text, "456    123");
     EXPECT_EQ(headless_text(69, 3, 10), "456    123");
     for (int c = 69; c <= 78; ++c)
@@ -70,11 +70,11 @@ TEST_F(FieldEntry, TheCursorFollowsTheTextAndStartsAtTheField) {
     EXPECT_EQ(headless_cursor_row(), 5);
     EXPECT_EQ(headless_text(30, 5, 10), "abc       ") << "painted, then the text written";
 
-    run = edit(text, 10, 30, 5, X(KEY_END));
+    run = edit(text, 10, 30, 5, X(PCKEY_END));
     EXPECT_EQ(headless_cursor_col(), 33);
-    run = edit(text, 10, 30, 5, X(KEY_RIGHT) + X(KEY_RIGHT) + X(KEY_LEFT));
+    run = edit(text, 10, 30, 5, X(PCKEY_RIGHT) + X(PCKEY_RIGHT) + X(PCKEY_LEFT));
     EXPECT_EQ(headless_cursor_col(), 31);
-    run = edit(text, 10, 30, 5, X(KEY_END) + X(KEY_HOME));
+    run = edit(text, 10, 30, 5, X(PCKEY_END) + X(PCKEY_HOME));
     EXPECT_EQ(headless_cursor_col(), 30);
     run = edit(text, 10, 30, 5, "xy");
     EXPECT_EQ(headless_cursor_col(), 32);
@@ -83,7 +83,7 @@ TEST_F(FieldEntry, TheCursorFollowsTheTextAndStartsAtTheField) {
 TEST_F(FieldEntry, TheCharacterBeyondTheWidthRingsTheBell) {
     char text[11] = "";
     KeyRun run = edit(text, 10, 69, 3, "12345678901\r");
-    EXPECT_EQ(run.code, KEY_ENTER);
+    EXPECT_EQ(run.code, PCKEY_ENTER);
     EXPECT_STREQ(text, "1234567890");
     EXPECT_EQ(headless_bells(), 1);
     EXPECT_EQ(headless_char(79, 3), ' ') << "nothing is written past the field";
@@ -91,15 +91,15 @@ TEST_F(FieldEntry, TheCharacterBeyondTheWidthRingsTheBell) {
 
 TEST_F(FieldEntry, InsertModeShowsABlockCursorAndPushesTheRestRight) {
     char text[11] = "abc";
-    KeyRun run = edit(text, 10, 20, 7, X(KEY_RIGHT) + X(KEY_INS) + "X");
+    KeyRun run = edit(text, 10, 20, 7, X(PCKEY_RIGHT) + X(PCKEY_INS) + "X");
     ASSERT_TRUE(run.waiting);
     EXPECT_TRUE(cursor_is_block());
     EXPECT_EQ(headless_text(20, 7, 5), "aXbc ");
     EXPECT_EQ(headless_cursor_col(), 22);
 
     std::strcpy(text, "abc");
-    run = edit(text, 10, 20, 7, X(KEY_INS) + "\r");
-    EXPECT_EQ(run.code, KEY_ENTER);
+    run = edit(text, 10, 20, 7, X(PCKEY_INS) + "\r");
+    EXPECT_EQ(run.code, PCKEY_ENTER);
     EXPECT_TRUE(headless_cursor_visible());
     EXPECT_FALSE(cursor_is_block()) << "the normal cursor after leaving the field";
 
@@ -110,13 +110,13 @@ TEST_F(FieldEntry, InsertModeShowsABlockCursorAndPushesTheRestRight) {
 
 TEST_F(FieldEntry, DeletingClosesTheGapOnScreen) {
     char text[11] = "abcdef";
-    KeyRun run = edit(text, 10, 10, 2, X(KEY_RIGHT) + X(KEY_RIGHT) + X(KEY_RIGHT) + "\b");
+    KeyRun run = edit(text, 10, 10, 2, X(PCKEY_RIGHT) + X(PCKEY_RIGHT) + X(PCKEY_RIGHT) + "\b");
     ASSERT_TRUE(run.waiting);
     EXPECT_EQ(headless_text(10, 2, 10), "abdef     ");
     EXPECT_EQ(headless_cursor_col(), 12);
 
     std::strcpy(text, "abcdef");
-    run = edit(text, 10, 10, 2, X(KEY_DEL) + X(KEY_DEL) + "\r");
+    run = edit(text, 10, 10, 2, X(PCKEY_DEL) + X(PCKEY_DEL) + "\r");
     EXPECT_STREQ(text, "cdef");
     EXPECT_EQ(headless_text(10, 2, 10), "cdef      ");
 }
@@ -131,7 +131,7 @@ TEST_F(FieldEntry, TheCursorWrapsAtTheRightEdgeAndComesBack) {
     EXPECT_EQ(headless_cursor_row(), 5);
 
     std::memset(text, 0, sizeof text);
-    run = edit(text, 12, 69, 4, "123456789012" + X(KEY_LEFT));
+    run = edit(text, 12, 69, 4, "123456789012" + X(PCKEY_LEFT));
     EXPECT_EQ(headless_cursor_col(), 80);
     EXPECT_EQ(headless_cursor_row(), 4);
 
@@ -147,9 +147,9 @@ TEST_F(FieldEntry, TheCursorWrapsAtTheRightEdgeAndComesBack) {
 TEST_F(FieldEntry, EscStoresTheTextAsTypedAndEveryEndingKeyIsReturned) {
     char text[11] = "";
     KeyRun run = edit(text, 10, 5, 5, "12a\x1b");
-    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_EQ(run.code, PCKEY_ESC);
     EXPECT_STREQ(text, "12a");
-    for (int code : {KEY_F1, KEY_F2, KEY_F5, KEY_UP, KEY_PGUP, KEY_DOWN, KEY_PGDN}) {
+    for (int code : {PCKEY_F1, PCKEY_F2, PCKEY_F5, PCKEY_UP, PCKEY_PGUP, PCKEY_DOWN, PCKEY_PGDN}) {
         run = edit(text, 10, 5, 5, X(61) + X(code)); // F3 is not a key of the editor
         EXPECT_EQ(run.code, code);
     }

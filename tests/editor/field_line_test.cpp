@@ -52,37 +52,43 @@ struct Case {
 };
 
 TEST(FieldLine, KeySequencesGiveTheStoredText) {
-    const std::string ins = X(KEY_INS), left = X(KEY_LEFT), right = X(KEY_RIGHT);
-    const std::string home = X(KEY_HOME), end = X(KEY_END), del = X(KEY_DEL);
+    const std::string ins = X(PCKEY_INS), left = X(PCKEY_LEFT), right = X(PCKEY_RIGHT);
+    const std::string home = X(PCKEY_HOME), end = X(PCKEY_END), del = X(PCKEY_DEL);
     const Case cases[] = {
         {"overtype over a right-justified amount", "       123", 10, "456\r", "456    123", 0},
         {"the eleventh character in overtype", "", 10, "12345678901\r", "1234567890", 1},
         {"insert refuses beyond the width", "", 10, ins + "12345678901\r", "1234567890", 1},
-        {"insert into a full field refuses at once", "       123", 10, ins + "4\r",
-         "       123", 1},
+        {"insert into a full field refuses at once", "       123", 10, ins + "4\r", "       123",
+         1},
         {"insert pushes the rest right", "abc", 10, right + ins + "X\r", "aXbc", 0},
-        {"insert after trimming makes room", "ab        ", 10, ins + right + right + "cd\r",
-         "abcd", 0},
+        {"insert after trimming makes room", "ab        ", 10, ins + right + right + "cd\r", "abcd",
+         0},
         {"blanks then Enter keep both blanks", "", 10, "AB  \r", "AB  ", 0},
         {"blanks then Left keep one blank", "", 10, "AB  " + left + "\r", "AB ", 0},
         {"Home at the start does nothing", "abc", 10, home + "X\r", "Xbc", 0},
-        {"Home after moving returns to the start", "abc", 10, right + right + home + "X\r",
-         "Xbc", 0},
+        {"Home after moving returns to the start", "abc", 10, right + right + home + "X\r", "Xbc",
+         0},
         {"End then typing appends", "abc", 10, end + "d\r", "abcd", 0},
         {"Backspace at the start does nothing", "abc", 10, "\b\r", "abc", 0},
         {"Del at the end does nothing", "abc", 10, end + del + "\r", "abc", 0},
-        {"Backspace drops the character left of the cursor", "abcdef", 10,
-         right + right + "\b\r", "acdef", 0},
-        {"Del drops the character at the cursor", "abcdef", 10, right + right + del + "\r",
-         "abdef", 0},
+        {"Backspace drops the character left of the cursor", "abcdef", 10, right + right + "\b\r",
+         "acdef", 0},
+        {"Del drops the character at the cursor", "abcdef", 10, right + right + del + "\r", "abdef",
+         0},
         {"Left at the start does nothing", "abc", 10, left + "X\r", "Xbc", 0},
         {"Right at the end does nothing", "ab", 10, end + right + "c\r", "abc", 0},
         {"Left then overtype replaces", "abc", 10, end + left + "Z\r", "abZ", 0},
-        {"characters 128 to 255 and Tab are ignored", "", 10, "\x80\xff\t\xa0" "A\r", "A", 0},
+        {"characters 128 to 255 and Tab are ignored", "", 10,
+         "\x80\xff\t\xa0"
+         "A\r",
+         "A", 0},
         {"character 127 is printable", "", 10, "\x7f\r", "\x7f", 0},
-        {"control characters are ignored", "", 10, "\x01\x02\x1a\x1f" "B\r", "B", 0},
-        {"unknown extended keys are ignored", "", 10, X(61) + X(68) + X(133) + X(13) + "C\r",
-         "C", 0},
+        {"control characters are ignored", "", 10,
+         "\x01\x02\x1a\x1f"
+         "B\r",
+         "B", 0},
+        {"unknown extended keys are ignored", "", 10, X(61) + X(68) + X(133) + X(13) + "C\r", "C",
+         0},
         {"trailing blanks of the rest go at any key", "ab   ", 10, "\r", "ab", 0},
         {"a one-wide check box takes one character", "", 1, "xy\r", "x", 1},
         {"Ins twice returns to overtype", "abc", 10, ins + ins + "X\r", "Xbc", 0},
@@ -91,16 +97,16 @@ TEST(FieldLine, KeySequencesGiveTheStoredText) {
         SCOPED_TRACE(c.name);
         Outcome out = type(c.initial, c.width, c.keys);
         EXPECT_EQ(out.text, c.expected);
-        EXPECT_EQ(out.end_key, KEY_ENTER);
+        EXPECT_EQ(out.end_key, PCKEY_ENTER);
         EXPECT_EQ(out.refused, c.refused);
     }
 }
 
 TEST(FieldLine, EveryEndingKeyStopsTheEntryWithItsCode) {
     const std::pair<std::string, int16_t> endings[] = {
-        {"\r", 13},          {"\x1b", 27},          {X(KEY_F1), 59},   {X(KEY_F2), 60},
-        {X(KEY_F5), 63},     {X(KEY_UP), 72},       {X(KEY_PGUP), 73}, {X(KEY_DOWN), 80},
-        {X(KEY_PGDN), 81},
+        {"\r", 13},          {"\x1b", 27},        {X(PCKEY_F1), 59},
+        {X(PCKEY_F2), 60},   {X(PCKEY_F5), 63},   {X(PCKEY_UP), 72},
+        {X(PCKEY_PGUP), 73}, {X(PCKEY_DOWN), 80}, {X(PCKEY_PGDN), 81},
     };
     for (const auto& [key, code] : endings) {
         SCOPED_TRACE(code);
@@ -118,7 +124,7 @@ TEST(FieldLine, StartPositionAndOverlongTexts) {
     EXPECT_EQ(type("abc", 10, "X\r", 50).text, "abcX");
     // A text longer than the width is kept whole; overtype may still replace within it.
     EXPECT_EQ(type("abcdefghijkl", 10, "XY\r").text, "XYcdefghijkl");
-    Outcome full = type("abcdefghijkl", 10, X(KEY_END) + "Z\r");
+    Outcome full = type("abcdefghijkl", 10, X(PCKEY_END) + "Z\r");
     EXPECT_EQ(full.text, "abcdefghijkl");
     EXPECT_EQ(full.refused, 1);
     // A text longer than a part can hold is cut to it.
@@ -129,9 +135,9 @@ TEST(FieldLine, InsertModeStartsOffAndIsReportedWhenToggled) {
     FieldLine line;
     field_line_start(&line, "abc", 10, 0);
     EXPECT_EQ(line.insert_mode, 0);
-    EXPECT_EQ(field_line_key(&line, 0, KEY_INS), STEP_INSERT_MODE);
+    EXPECT_EQ(field_line_key(&line, 0, PCKEY_INS), STEP_INSERT_MODE);
     EXPECT_EQ(line.insert_mode, 1);
-    EXPECT_EQ(field_line_key(&line, 0, KEY_INS), STEP_INSERT_MODE);
+    EXPECT_EQ(field_line_key(&line, 0, PCKEY_INS), STEP_INSERT_MODE);
     EXPECT_EQ(line.insert_mode, 0);
 }
 

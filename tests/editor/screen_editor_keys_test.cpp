@@ -25,7 +25,7 @@ const std::string ESC = "\x1b";
 ScreenTable income = form1040_screens[2];
 
 class ScreenEditor : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         headless_start();
         clear_return();
@@ -44,29 +44,29 @@ protected:
 };
 
 TEST_F(ScreenEditor, EnterAndDownMoveOnAndLeaveAfterTheLastField) {
-    KeyRun run = run_screen(income, 0, "\r" + X(KEY_DOWN) + ESC);
-    EXPECT_EQ(run.code, KEY_ESC);
+    KeyRun run = run_screen(income, 0, "\r" + X(PCKEY_DOWN) + ESC);
+    EXPECT_EQ(run.code, PCKEY_ESC);
     EXPECT_EQ(resume_field, 4) << "line 7, then 8a, then 8b: the display-only line is skipped";
 
     run = run_at(income, 16, "12.5\r");
-    EXPECT_EQ(run.code, KEY_ENTER);
+    EXPECT_EQ(run.code, PCKEY_ENTER);
     EXPECT_STREQ(r.f1040_17b, "        13") << "the last field is checked before leaving";
     EXPECT_EQ(resume_field, 16) << "not changed by leaving past the end";
 
-    run = run_at(income, 16, X(KEY_DOWN));
-    EXPECT_EQ(run.code, KEY_DOWN);
+    run = run_at(income, 16, X(PCKEY_DOWN));
+    EXPECT_EQ(run.code, PCKEY_DOWN);
 }
 
 TEST_F(ScreenEditor, UpMovesBackAndLeavesBeforeTheFirstField) {
-    KeyRun run = run_at(income, 5, X(KEY_UP) + ESC);
-    EXPECT_EQ(run.code, KEY_ESC);
+    KeyRun run = run_at(income, 5, X(PCKEY_UP) + ESC);
+    EXPECT_EQ(run.code, PCKEY_ESC);
     EXPECT_EQ(resume_field, 4);
-    run = run_screen(income, 0, X(KEY_UP));
-    EXPECT_EQ(run.code, KEY_UP);
+    run = run_screen(income, 0, X(PCKEY_UP));
+    EXPECT_EQ(run.code, PCKEY_UP);
 }
 
 TEST_F(ScreenEditor, KeysThatLeaveTheScreenRememberTheField) {
-    for (int key : {KEY_PGUP, KEY_PGDN, KEY_F1, KEY_F5}) {
+    for (int key : {PCKEY_PGUP, PCKEY_PGDN, PCKEY_F1, PCKEY_F5}) {
         SCOPED_TRACE(key);
         KeyRun run = run_at(income, 8, "7" + X(key));
         EXPECT_EQ(run.code, key);
@@ -78,7 +78,7 @@ TEST_F(ScreenEditor, KeysThatLeaveTheScreenRememberTheField) {
 
 TEST_F(ScreenEditor, EscLeavesWithoutCheckingAndKeepsTheTextAsTyped) {
     KeyRun run = run_at(income, 1, "12a" + ESC);
-    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_EQ(run.code, PCKEY_ESC);
     EXPECT_STREQ(r.f1040_7, "12a");
     EXPECT_EQ(resume_field, 1);
     EXPECT_EQ(headless_bells(), 0);
@@ -91,16 +91,16 @@ TEST_F(ScreenEditor, AfterAnErrorBoxEnterAndDownStayWhileOtherKeysStillLeave) {
         int16_t field_then; // resume_field afterwards
     };
     const Case cases[] = {
-        {"\r", KEY_ESC, 2},           {X(KEY_DOWN), KEY_ESC, 2}, {X(KEY_UP), KEY_ESC, 1},
-        {X(KEY_PGUP), KEY_PGUP, 2},   {X(KEY_PGDN), KEY_PGDN, 2}, {X(KEY_F1), KEY_F1, 2},
-        {X(KEY_F5), KEY_F5, 2},       {X(KEY_F2), KEY_F2, 2},
+        {"\r", PCKEY_ESC, 2},           {X(PCKEY_DOWN), PCKEY_ESC, 2},  {X(PCKEY_UP), PCKEY_ESC, 1},
+        {X(PCKEY_PGUP), PCKEY_PGUP, 2}, {X(PCKEY_PGDN), PCKEY_PGDN, 2}, {X(PCKEY_F1), PCKEY_F1, 2},
+        {X(PCKEY_F5), PCKEY_F5, 2},     {X(PCKEY_F2), PCKEY_F2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         headless_start();
         clear_return();
         // Line 8a, where F2 is allowed on screen 2.
-        KeyRun run = run_at(income, 2, "12a" + c.key + "k" + (c.code == KEY_ESC ? ESC : ""));
+        KeyRun run = run_at(income, 2, "12a" + c.key + "k" + (c.code == PCKEY_ESC ? ESC : ""));
         EXPECT_EQ(run.code, c.code);
         EXPECT_EQ(resume_field, c.field_then);
         EXPECT_EQ(headless_bells(), 1);
@@ -117,7 +117,7 @@ TEST_F(ScreenEditor, TheSameFieldIsEditedAgainAfterTheBox) {
 
     headless_start();
     run = run_at(income, 1, "12a\rk\rk" + std::string(3, '\b') + "30000\r" + ESC);
-    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_EQ(run.code, PCKEY_ESC);
     EXPECT_EQ(headless_bells(), 2) << "the box came again on the second Enter";
     EXPECT_STREQ(r.f1040_7, "     30000");
     EXPECT_EQ(resume_field, 2);
@@ -126,26 +126,26 @@ TEST_F(ScreenEditor, TheSameFieldIsEditedAgainAfterTheBox) {
 TEST_F(ScreenEditor, YesAndNoTogetherStopEveryFieldButPageDownStillLeaves) {
     set_field(r.pec_spouse_yes, "x");
     set_field(r.pec_spouse_no, "x");
-    KeyRun run = run_at(scha_screens[1], 1, X(KEY_PGDN) + "k");
-    EXPECT_EQ(run.code, KEY_PGDN);
+    KeyRun run = run_at(scha_screens[1], 1, X(PCKEY_PGDN) + "k");
+    EXPECT_EQ(run.code, PCKEY_PGDN);
     EXPECT_EQ(headless_bells(), 1);
 }
 
 TEST_F(ScreenEditor, TheCapitalGainQuestionIsAskedOnlyWhenItApplies) {
     set_field(r.status_single, "x");
     KeyRun run = run_at(income, 10, "5000\r" + ESC);
-    EXPECT_EQ(run.code, KEY_ESC);
+    EXPECT_EQ(run.code, PCKEY_ESC);
     EXPECT_EQ(headless_bells(), 0) << "taxable income is below the 31% bracket";
     EXPECT_EQ(ltcg_answer, 0);
 
     set_field(r.f1040_7, "     90000");
-    run = run_at(income, 10, "5000" + X(KEY_UP) + ESC);
+    run = run_at(income, 10, "5000" + X(PCKEY_UP) + ESC);
     EXPECT_EQ(headless_bells(), 0) << "not asked when line 13 is left with Up";
     EXPECT_EQ(resume_field, 9);
     EXPECT_STREQ(r.f1040_13, "      5000");
 
-    run = run_at(income, 10, "6000" + X(KEY_PGDN) + "y");
-    EXPECT_EQ(run.code, KEY_PGDN) << "asked, then the key still leaves";
+    run = run_at(income, 10, "6000" + X(PCKEY_PGDN) + "y");
+    EXPECT_EQ(run.code, PCKEY_PGDN) << "asked, then the key still leaves";
     EXPECT_EQ(ltcg_answer, 'y');
     run = run_at(income, 10, "\rN" + ESC);
     EXPECT_EQ(ltcg_answer, 'N') << "asked again each time line 13 is left";
@@ -162,13 +162,13 @@ TEST_F(ScreenEditor, WorksheetRequestsLeaveTheScreenAndSayWhereToComeBack) {
         int16_t resume;
     };
     const Case cases[] = {
-        {"business income, PgDn", income, 9, "100" + X(KEY_PGDN), EXIT_SEH_WORKSHEET, 10},
+        {"business income, PgDn", income, 9, "100" + X(PCKEY_PGDN), EXIT_SEH_WORKSHEET, 10},
         {"business income, Enter", income, 9, "100\r", EXIT_SEH_WORKSHEET, 10},
-        {"business income, F1", income, 9, "100" + X(KEY_F1), EXIT_SEH_WORKSHEET, 10},
-        {"business income, Up", income, 9, "100" + X(KEY_UP) + ESC, KEY_ESC, 8},
+        {"business income, F1", income, 9, "100" + X(PCKEY_F1), EXIT_SEH_WORKSHEET, 10},
+        {"business income, Up", income, 9, "100" + X(PCKEY_UP) + ESC, PCKEY_ESC, 8},
         {"social security", form1040_screens[3], 4, "500\r", EXIT_SS_WORKSHEET, 5},
-        {"dependent box", form1040_screens[4], 5, "x" + X(KEY_DOWN), EXIT_DEP_WORKSHEET, 7},
-        {"dependent box, Up", form1040_screens[4], 5, "x" + X(KEY_UP) + ESC, KEY_ESC, 4},
+        {"dependent box", form1040_screens[4], 5, "x" + X(PCKEY_DOWN), EXIT_DEP_WORKSHEET, 7},
+        {"dependent box, Up", form1040_screens[4], 5, "x" + X(PCKEY_UP) + ESC, PCKEY_ESC, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,7 +181,7 @@ TEST_F(ScreenEditor, WorksheetRequestsLeaveTheScreenAndSayWhereToComeBack) {
 }
 
 TEST_F(ScreenEditor, AfterTheHealthInsuranceWorksheetTheCursorIsOnLineThirteen) {
-    KeyRun run = run_at(income, 9, "100" + X(KEY_PGDN));
+    KeyRun run = run_at(income, 9, "100" + X(PCKEY_PGDN));
     ASSERT_EQ(run.code, EXIT_SEH_WORKSHEET);
     EXPECT_EQ(headless_text(68, 14, 10), "       100") << "repainted before leaving";
     run = run_screen(income, 1, "");
@@ -192,13 +192,13 @@ TEST_F(ScreenEditor, AfterTheHealthInsuranceWorksheetTheCursorIsOnLineThirteen) 
     // Up drops the request, but the normalised amount is shown all the same.
     headless_start();
     clear_return();
-    run = run_at(income, 9, "100.4" + X(KEY_UP) + ESC);
-    EXPECT_EQ(run.code, KEY_ESC);
+    run = run_at(income, 9, "100.4" + X(PCKEY_UP) + ESC);
+    EXPECT_EQ(run.code, PCKEY_ESC);
     EXPECT_EQ(headless_text(68, 14, 10), "       100");
 
     set_field(r.ws_seh_skip, "x");
     run = run_at(income, 9, "\r" + ESC);
-    EXPECT_EQ(run.code, KEY_ESC) << "suppressed: Enter just moves on";
+    EXPECT_EQ(run.code, PCKEY_ESC) << "suppressed: Enter just moves on";
     EXPECT_EQ(resume_field, 10);
 }
 
@@ -209,32 +209,32 @@ TEST_F(ScreenEditor, F2LeavesOnlyWhereTheNavigatorHasASubScreen) {
         bool leaves;
     };
     const Case cases[] = {
-        {4, 0, true},  {2, 2, true},  {2, 5, true},  {2, 9, false}, {2, 10, false},
+        {4, 0, true},   {2, 2, true},  {2, 5, true},  {2, 9, false}, {2, 10, false},
         {2, 12, false}, {4, 9, false}, {3, 2, false}, {5, 8, false}, {6, 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen) + "/" + std::to_string(c.field));
         headless_start();
         cur_screen = c.screen;
-        KeyRun run = run_at(form1040_screens[c.screen], c.field, X(KEY_F2) + ESC);
-        EXPECT_EQ(run.code, c.leaves ? KEY_F2 : KEY_ESC);
+        KeyRun run = run_at(form1040_screens[c.screen], c.field, X(PCKEY_F2) + ESC);
+        EXPECT_EQ(run.code, c.leaves ? PCKEY_F2 : PCKEY_ESC);
         EXPECT_EQ(resume_field, c.field);
     }
     // The rule reads only cur_screen and the index, whatever table is edited.
     cur_screen = 2;
-    KeyRun run = run_at(scha_screens[1], 2 + 3, X(KEY_F2));
-    EXPECT_EQ(run.code, KEY_F2);
+    KeyRun run = run_at(scha_screens[1], 2 + 3, X(PCKEY_F2));
+    EXPECT_EQ(run.code, PCKEY_F2);
 }
 
 TEST_F(ScreenEditor, TextAttrIsGivenBackOnEveryWayOut) {
     const std::string ways[] = {
-        ESC, X(KEY_PGDN), X(KEY_PGUP), X(KEY_F1), X(KEY_F5), X(KEY_UP),
-        "12a\rk" + ESC, "100" + X(KEY_PGDN),
+        ESC,         X(PCKEY_PGDN), X(PCKEY_PGUP),  X(PCKEY_F1),
+        X(PCKEY_F5), X(PCKEY_UP),   "12a\rk" + ESC, "100" + X(PCKEY_PGDN),
     };
     for (const std::string& keys : ways) {
         clear_return();
         video.text_attr = 0x5A;
-        KeyRun run = run_at(income, keys == "100" + X(KEY_PGDN) ? 9 : 1, keys);
+        KeyRun run = run_at(income, keys == "100" + X(PCKEY_PGDN) ? 9 : 1, keys);
         ASSERT_FALSE(run.waiting);
         EXPECT_EQ(video.text_attr, 0x5A) << "exit " << run.code;
     }

@@ -27,7 +27,9 @@ class PrintedDocuments : public testing::Test {
 };
 
 // Line n (1-based) of a run.
-const std::string& line(const std::vector<std::string>& lines, size_t n) { return lines.at(n - 1); }
+const std::string& line(const std::vector<std::string>& lines, size_t n) {
+    return lines.at(n - 1);
+}
 
 TEST_F(PrintedDocuments, EmptyReturnIsTheCopyAndTheReport) {
     const std::string bytes = print_run_bytes();

@@ -15,8 +15,12 @@ int writes = 0;
 int closes = 0;
 std::string taken;
 
-uint8_t ready() { return 0x90; }
-int open_run() { return open_ok; }
+uint8_t ready() {
+    return 0x90;
+}
+int open_run() {
+    return open_ok;
+}
 int write(const char* bytes, size_t count) {
     ++writes;
     if (writes == fail_at)

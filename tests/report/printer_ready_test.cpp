@@ -134,7 +134,7 @@ TEST_F(PrinterReady, SingleBitShowsItsOwnBoxOnly) {
 // and nothing is left over for the field the user returns to.
 TEST_F(PrinterReady, FunctionKeysAreTakenWhole) {
     recording_printer::status_byte = 0x28;
-    headless_keys(ext_key(KEY_F1) + ext_key(KEY_F2));
+    headless_keys(ext_key(PCKEY_F1) + ext_key(PCKEY_F2));
     EXPECT_EQ(printer_ready(), 0);
     EXPECT_EQ(headless_keys_left(), 0u);
     char key = 1, ext = 0;

@@ -31,7 +31,9 @@ inline int write(const char* data, size_t count) {
     bytes.append(data, count);
     return 1;
 }
-inline int close_run() { return fail_run ? 0 : 1; }
+inline int close_run() {
+    return fail_run ? 0 : 1;
+}
 
 inline const PrinterDevice device = {status, open_run, write, close_run};
 
@@ -46,6 +48,8 @@ inline void install() {
     printer_set_device(&device);
 }
 
-inline void uninstall() { printer_set_device(nullptr); }
+inline void uninstall() {
+    printer_set_device(nullptr);
+}
 
 } // namespace recording_printer

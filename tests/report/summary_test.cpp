@@ -21,13 +21,14 @@ constexpr int REPORT_TOP = 2; // screen row of the report pane's first row
 
 struct Shown {
     int win_row;
-    int col;            // window column = screen column (the pane starts at column 1)
+    int col; // window column = screen column (the pane starts at column 1)
     std::string text;
 };
 
 std::vector<std::string> screen_rows() {
     std::vector<std::string> rows;
-    for (int r = 1; r <= 25; ++r) rows.push_back(headless_row_text(r));
+    for (int r = 1; r <= 25; ++r)
+        rows.push_back(headless_row_text(r));
     return rows;
 }
 
@@ -55,7 +56,8 @@ TEST_F(Summary, WindowsLabelsAndCursorStandWhereTheyBelong) {
     show_until_key();
 
     // Status line: row 1 in reverse video, the notice at column 24.
-    for (int c = 1; c <= 80; ++c) ASSERT_EQ(headless_attr(c, 1), 0x70) << c;
+    for (int c = 1; c <= 80; ++c)
+        ASSERT_EQ(headless_attr(c, 1), 0x70) << c;
     EXPECT_EQ(headless_text(24, 1, 5), "KORVA");
 
     // Key prompt: framed, interior columns 2..79 of row 24, frame on rows 23 and 25.
@@ -147,7 +149,7 @@ TEST_F(Summary, AnyKeyRestoresTheScreenAndIsTakenWhole) {
     win_clear();
     put_text_at(5, 5, "underneath");
     const std::vector<std::string> before = screen_rows();
-    const std::string f1 = ext_key(KEY_F1);
+    const std::string f1 = ext_key(PCKEY_F1);
     headless_keys(f1);
     show_summary();
     EXPECT_EQ(screen_rows(), before);

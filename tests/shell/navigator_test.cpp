@@ -16,10 +16,13 @@
 
 namespace {
 
-std::string K(int code) { return ext_key(code); }
+std::string K(int code) {
+    return ext_key(code);
+}
 std::string repeat(const std::string& s, int n) {
     std::string out;
-    for (int i = 0; i < n; ++i) out += s;
+    for (int i = 0; i < n; ++i)
+        out += s;
     return out;
 }
 
@@ -62,45 +65,45 @@ class Navigator : public testing::Test {
 
 TEST_F(Navigator, PageDownCyclesTheSevenScreensAndPageUpStopsAtTheFirst) {
     for (int presses : {1, 6, 7, 9}) {
-        run_until_waiting(repeat(K(KEY_PGDN), presses));
+        run_until_waiting(repeat(K(PCKEY_PGDN), presses));
         EXPECT_EQ(cur_screen, presses % 7) << presses;
         EXPECT_TRUE(screen_shows(form1040_screens[presses % 7]));
     }
-    run_until_waiting(K(KEY_PGDN) + K(KEY_PGUP) + K(KEY_PGUP));
+    run_until_waiting(K(PCKEY_PGDN) + K(PCKEY_PGUP) + K(PCKEY_PGUP));
     EXPECT_EQ(cur_screen, 0);
     expect_cursor_on(form1040_screens[0], 1);
 }
 
 TEST_F(Navigator, EnterOnTheLastFieldAndUpOnTheFirstChangeScreens) {
     // Screen 6 has eight input fields: Enter past the last one wraps to screen 0.
-    run_until_waiting(repeat(K(KEY_PGDN), 6) + repeat("\r", 7));
+    run_until_waiting(repeat(K(PCKEY_PGDN), 6) + repeat("\r", 7));
     EXPECT_EQ(cur_screen, 6);
-    run_until_waiting(repeat(K(KEY_PGDN), 6) + repeat("\r", 8));
+    run_until_waiting(repeat(K(PCKEY_PGDN), 6) + repeat("\r", 8));
     EXPECT_EQ(cur_screen, 0);
-    run_until_waiting(repeat(K(KEY_PGDN), 2) + K(KEY_UP));
+    run_until_waiting(repeat(K(PCKEY_PGDN), 2) + K(PCKEY_UP));
     EXPECT_EQ(cur_screen, 1);
     expect_cursor_on(form1040_screens[1], 1);
 }
 
 TEST_F(Navigator, ScheduleAOpensFromTheDeductionsHeadingAndEscReturnsThere) {
-    const std::string open = repeat(K(KEY_PGDN), 4) + K(KEY_F2);
+    const std::string open = repeat(K(PCKEY_PGDN), 4) + K(PCKEY_F2);
     run_until_waiting(open);
     EXPECT_TRUE(screen_shows(scha_screens[0]));
     // PgDn through the three screens wraps to the first; PgUp there stays.
-    run_until_waiting(open + repeat(K(KEY_PGDN), 3) + K(KEY_PGUP));
+    run_until_waiting(open + repeat(K(PCKEY_PGDN), 3) + K(PCKEY_PGUP));
     EXPECT_EQ(scha_screen, 0);
-    run_until_waiting(open + K(KEY_PGDN));
+    run_until_waiting(open + K(PCKEY_PGDN));
     EXPECT_EQ(scha_screen, 1);
     EXPECT_TRUE(screen_shows(scha_screens[1]));
-    run_until_waiting(open + K(KEY_PGDN) + "\x1b");
+    run_until_waiting(open + K(PCKEY_PGDN) + "\x1b");
     EXPECT_EQ(cur_screen, 4);
     EXPECT_TRUE(screen_shows(form1040_screens[4]));
     expect_cursor_on(form1040_screens[4], 0);
 }
 
 TEST_F(Navigator, ScheduleBInterestIsOneScreenAndEscReturnsToLine8a) {
-    const std::string to_8a = repeat(K(KEY_PGDN), 2) + K(KEY_DOWN);
-    const std::string in_b = to_8a + K(KEY_F2) + K(KEY_PGDN) + K(KEY_PGUP);
+    const std::string to_8a = repeat(K(PCKEY_PGDN), 2) + K(PCKEY_DOWN);
+    const std::string in_b = to_8a + K(PCKEY_F2) + K(PCKEY_PGDN) + K(PCKEY_PGUP);
     run_until_waiting(in_b);
     EXPECT_TRUE(screen_shows(schb_screens[0]));
     EXPECT_EQ(schb_screen, 0);
@@ -110,19 +113,19 @@ TEST_F(Navigator, ScheduleBInterestIsOneScreenAndEscReturnsToLine8a) {
 }
 
 TEST_F(Navigator, ScheduleBDividendsLoopsOverTwoScreensAndEscReturnsToLine9) {
-    const std::string to_9 = repeat(K(KEY_PGDN), 2) + repeat(K(KEY_DOWN), 3);
-    const std::string open = to_9 + K(KEY_F2);
+    const std::string to_9 = repeat(K(PCKEY_PGDN), 2) + repeat(K(PCKEY_DOWN), 3);
+    const std::string open = to_9 + K(PCKEY_F2);
     run_until_waiting(open);
     EXPECT_EQ(schb_screen, 1);
     EXPECT_TRUE(screen_shows(schb_screens[1]));
-    run_until_waiting(open + K(KEY_PGDN));
+    run_until_waiting(open + K(PCKEY_PGDN));
     EXPECT_EQ(schb_screen, 2);
     EXPECT_TRUE(screen_shows(schb_screens[2]));
-    run_until_waiting(open + repeat(K(KEY_PGDN), 2));
+    run_until_waiting(open + repeat(K(PCKEY_PGDN), 2));
     EXPECT_EQ(schb_screen, 1);
-    run_until_waiting(open + K(KEY_PGUP));
+    run_until_waiting(open + K(PCKEY_PGUP));
     EXPECT_EQ(schb_screen, 1);
-    run_until_waiting(open + K(KEY_PGUP) + "\x1b");
+    run_until_waiting(open + K(PCKEY_PGUP) + "\x1b");
     EXPECT_EQ(cur_screen, 2);
     expect_cursor_on(form1040_screens[2], 5);
 }
@@ -130,44 +133,44 @@ TEST_F(Navigator, ScheduleBDividendsLoopsOverTwoScreensAndEscReturnsToLine9) {
 TEST_F(Navigator, F5AndF2InsideASubScreenShowTheSameSubScreenOnTheSameField) {
     // Schedule A screen 0, field 4 (state and local taxes). F5 has no action there, and the
     // F2 rule (screen 4, field 0) matches on the first field of the Schedule A screen too.
-    const std::string open = repeat(K(KEY_PGDN), 4) + K(KEY_F2);
-    run_until_waiting(open + "\r" + K(KEY_F5));
+    const std::string open = repeat(K(PCKEY_PGDN), 4) + K(PCKEY_F2);
+    run_until_waiting(open + "\r" + K(PCKEY_F5));
     EXPECT_TRUE(screen_shows(scha_screens[0]));
     expect_cursor_on(scha_screens[0], 4);
-    run_until_waiting(open + K(KEY_F2));
+    run_until_waiting(open + K(PCKEY_F2));
     EXPECT_TRUE(screen_shows(scha_screens[0]));
     expect_cursor_on(scha_screens[0], 2);
     // In a worksheet too: the same worksheet again, and Esc still returns after line 21a.
-    const std::string ws = repeat(K(KEY_PGDN), 3) + repeat(K(KEY_DOWN), 3) + "10000\r";
-    run_until_waiting(ws + K(KEY_F5) + "\x1b");
+    const std::string ws = repeat(K(PCKEY_PGDN), 3) + repeat(K(PCKEY_DOWN), 3) + "10000\r";
+    run_until_waiting(ws + K(PCKEY_F5) + "\x1b");
     EXPECT_TRUE(screen_shows(form1040_screens[3]));
     expect_cursor_on(form1040_screens[3], 5);
 }
 
 TEST_F(Navigator, SummaryReturnsToTheSameScreenAndField) {
     // From Form 1040 screen 2, field 4 (line 8b), and from Schedule A screen 1, field 6.
-    const std::string summary = repeat(K(KEY_PGDN), 2) + repeat(K(KEY_DOWN), 2) + K(KEY_F1);
+    const std::string summary = repeat(K(PCKEY_PGDN), 2) + repeat(K(PCKEY_DOWN), 2) + K(PCKEY_F1);
     run_until_waiting(summary);
     EXPECT_EQ(headless_text(9, 2, 30), "1991 FEDERAL INCOME TAX REPORT");
     run_until_waiting(summary + "x");
     EXPECT_TRUE(screen_shows(form1040_screens[2]));
     expect_cursor_on(form1040_screens[2], 4);
 
-    run_until_waiting(repeat(K(KEY_PGDN), 4) + K(KEY_F2) + K(KEY_PGDN) + repeat("\r", 3) +
-                      K(KEY_F1) + "x");
+    run_until_waiting(repeat(K(PCKEY_PGDN), 4) + K(PCKEY_F2) + K(PCKEY_PGDN) + repeat("\r", 3) +
+                      K(PCKEY_F1) + "x");
     EXPECT_TRUE(screen_shows(scha_screens[1]));
     expect_cursor_on(scha_screens[1], 6);
 }
 
 TEST_F(Navigator, ACursorKeyClosingTheSummaryTypesNothingIntoTheField) {
-    run_until_waiting(repeat(K(KEY_PGDN), 2) + "100" + K(KEY_F1) + K(KEY_UP));
+    run_until_waiting(repeat(K(PCKEY_PGDN), 2) + "100" + K(PCKEY_F1) + K(PCKEY_UP));
     expect_cursor_on(form1040_screens[2], 1);
     EXPECT_EQ(headless_text(input_col(form1040_screens[2], 1), 3, 10), "       100");
 }
 
 TEST_F(Navigator, SocialSecurityWorksheetOpensWithABellAndReturnsAfterLine21a) {
     // Line 21a is field 4 of screen 3; the worksheet's Esc lands on field 5.
-    const std::string open = repeat(K(KEY_PGDN), 3) + repeat(K(KEY_DOWN), 3) + "10000\r";
+    const std::string open = repeat(K(PCKEY_PGDN), 3) + repeat(K(PCKEY_DOWN), 3) + "10000\r";
     run_until_waiting(open);
     EXPECT_TRUE(screen_shows(ws_ss_table));
     EXPECT_EQ(headless_bells(), 1);
@@ -182,20 +185,20 @@ TEST_F(Navigator, SocialSecurityWorksheetOpensWithABellAndReturnsAfterLine21a) {
 TEST_F(Navigator, WorksheetSummaryKeepsTheReturnPosition) {
     // Business income opens the self-employed health insurance worksheet; F1 inside it comes
     // back to the worksheet, and leaving it lands after line 12 all the same.
-    const std::string open = repeat(K(KEY_PGDN), 2) + repeat(K(KEY_DOWN), 6) + "2000\r";
+    const std::string open = repeat(K(PCKEY_PGDN), 2) + repeat(K(PCKEY_DOWN), 6) + "2000\r";
     run_until_waiting(open);
     EXPECT_TRUE(screen_shows(ws_seh_table));
-    const std::string summary = open + "12000" + K(KEY_F1) + "x";
+    const std::string summary = open + "12000" + K(PCKEY_F1) + "x";
     run_until_waiting(summary);
     EXPECT_TRUE(screen_shows(ws_seh_table));
     expect_cursor_on(ws_seh_table, 8);
-    run_until_waiting(summary + K(KEY_PGDN));
+    run_until_waiting(summary + K(PCKEY_PGDN));
     expect_cursor_on(form1040_screens[2], 10);
     EXPECT_EQ(std::string(tax_return.f1040_26), "      2000");
 }
 
 TEST_F(Navigator, EscOnAForm1040ScreenShowsTheClosingBoxAndExitsAfterAKey) {
-    const std::string quit = K(KEY_PGDN) + "\x1b";
+    const std::string quit = K(PCKEY_PGDN) + "\x1b";
     run_until_waiting(quit);
     EXPECT_EQ(headless_text(14, 4, 51), "Thank you for trying KORVA.  Press any key to quit.");
     EXPECT_EQ(headless_char(6, 3), 0xDA);

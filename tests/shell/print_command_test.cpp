@@ -26,7 +26,9 @@ int16_t first_input(ScreenTable table) {
 }
 
 // The cell where the editor puts the cursor in a field.
-int input_col(const FieldDesc& f) { return f.col + static_cast<int>(std::strlen(f.label)) + 1; }
+int input_col(const FieldDesc& f) {
+    return f.col + static_cast<int>(std::strlen(f.label)) + 1;
+}
 
 // Whether the printing box stands at its place: frame at columns 19 and 37, rows 9 and 13 in the
 // normal attribute, the text in reverse video at column 21 of row 11.

@@ -23,8 +23,9 @@
 namespace {
 
 std::string random_keys(std::mt19937& rng, int count) {
-    const int extended[] = {KEY_F1,  KEY_F2,   KEY_F5,   KEY_HOME, KEY_UP,  KEY_PGUP, KEY_LEFT,
-                            KEY_RIGHT, KEY_END, KEY_DOWN, KEY_PGDN, KEY_INS, KEY_DEL, 68, 133};
+    const int extended[] = {PCKEY_F1,   PCKEY_F2,   PCKEY_F5,    PCKEY_HOME, PCKEY_UP,
+                            PCKEY_PGUP, PCKEY_LEFT, PCKEY_RIGHT, PCKEY_END,  PCKEY_DOWN,
+                            PCKEY_PGDN, PCKEY_INS,  PCKEY_DEL,   68,         133};
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     std::string keys;
     for (int i = 0; i < count; ++i) {
@@ -60,9 +61,12 @@ void expect_fields_within_width(ScreenTable t) {
 }
 
 void expect_every_field_within_width() {
-    for (ScreenTable t : form1040_screens) expect_fields_within_width(t);
-    for (ScreenTable t : scha_screens) expect_fields_within_width(t);
-    for (ScreenTable t : schb_screens) expect_fields_within_width(t);
+    for (ScreenTable t : form1040_screens)
+        expect_fields_within_width(t);
+    for (ScreenTable t : scha_screens)
+        expect_fields_within_width(t);
+    for (ScreenTable t : schb_screens)
+        expect_fields_within_width(t);
     for (ScreenTable t : {ws_dependent_table, ws_ss_table, ws_seh_table})
         expect_fields_within_width(t);
 }

@@ -16,11 +16,12 @@ TEST(OptionNumber, ReadsAtMostFourCharactersFromTheThird) {
     struct {
         const char* arg;
         int16_t n;
-    } cases[] = {{"R:50", 50},   {"R:00437", 43}, {"R:0", 0},     {"R:", 0},    {"R", 0},
-                 {"Rabc", 0},    {"R 43", 43},    {"R=+43", 43},  {"R:-5", -5}, {"R: 43", 43},
-                 {"R:\t7", 7},   {"R:12x4", 12},  {"R:9999", 9999}, {"R:-999", -999},
-                 {"R:+-3", 0},   {"", 0}};
-    for (const auto& c : cases) EXPECT_EQ(option_number(c.arg), c.n) << '"' << c.arg << '"';
+    } cases[] = {{"R:50", 50},     {"R:00437", 43},  {"R:0", 0},   {"R:", 0},
+                 {"R", 0},         {"Rabc", 0},      {"R 43", 43}, {"R=+43", 43},
+                 {"R:-5", -5},     {"R: 43", 43},    {"R:\t7", 7}, {"R:12x4", 12},
+                 {"R:9999", 9999}, {"R:-999", -999}, {"R:+-3", 0}, {"", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(option_number(c.arg), c.n) << '"' << c.arg << '"';
 }
 
 struct DisplayCase {
@@ -53,8 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DisplayCase{"NoArguments", {}, 25, 80, 0xB800, 0, 3},
         DisplayCase{"LowerCaseLetter", {"r=43"}, 43, 80, 0xB800, 0, 3},
-        DisplayCase{"ZeroOrNoNumberLeavesTheDefault", {"R:0", "R:", "R", "Rabc", "C:0"}, 25, 80,
-                    0xB800, 0, 3},
+        DisplayCase{"ZeroOrNoNumberLeavesTheDefault",
+                    {"R:0", "R:", "R", "Rabc", "C:0"},
+                    25,
+                    80,
+                    0xB800,
+                    0,
+                    3},
         DisplayCase{"BlankSeparatorAndSign", {"R 43", "C=+90"}, 43, 90, 0xB800, 0, 3},
         DisplayCase{"LaterOneWins", {"R:50", "R:43"}, 43, 80, 0xB800, 0, 3},
         DisplayCase{"OnlyTheFirstCharacterIsTheLetter", {"/R:43", "XR:43"}, 25, 80, 0xB800, 0, 3},
@@ -62,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"NegativeSegmentWrapsToSixteenBits", {"S:-1"}, 25, 80, 0xFFFF, 0, 3},
         DisplayCase{"BRecordsModeTwo", {"B"}, 25, 80, 0xB800, 0, 2},
         DisplayCase{"NIsAccepted", {"N", "n"}, 25, 80, 0xB800, 0, 3},
-        DisplayCase{"UnknownArgumentsIgnored", {"hello", "--bogus", "-R:30", "7"}, 25, 80, 0xB800,
-                    0, 3},
+        DisplayCase{
+            "UnknownArgumentsIgnored", {"hello", "--bogus", "-R:30", "7"}, 25, 80, 0xB800, 0, 3},
         DisplayCase{"SizesAtTheLimits", {"R:3", "C:255"}, 3, 255, 0xB800, 0, 3},
         DisplayCase{"NegativeRowsIgnored", {"R:-5"}, 25, 80, 0xB800, 0, 3},
         DisplayCase{"TooManyRowsIgnored", {"R:9999", "C:256"}, 25, 80, 0xB800, 0, 3},
@@ -108,13 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
         PortCase{"Help", {"--help"}, true, false, false, ""},
         PortCase{"Version", {"--version"}, false, true, false, ""},
         PortCase{"PrinterPath", {"--printer=/dev/usb/lp0"}, false, false, true, "/dev/usb/lp0"},
-        PortCase{"PrinterCommand", {"--printer=|lp -d office"}, false, false, true,
-                 "|lp -d office"},
-        PortCase{"LaterPrinterWins", {"--printer=a.prn", "--printer=b.prn"}, false, false, true,
+        PortCase{
+            "PrinterCommand", {"--printer=|lp -d office"}, false, false, true, "|lp -d office"},
+        PortCase{"LaterPrinterWins",
+                 {"--printer=a.prn", "--printer=b.prn"},
+                 false,
+                 false,
+                 true,
                  "b.prn"},
         PortCase{"EmptyPrinterLeavesTheDefault", {"--printer="}, false, false, false, ""},
-        PortCase{"NotQuiteOurs", {"--helpme", "--printer", "-printer=x", "--Version"}, false,
-                 false, false, ""}),
+        PortCase{"NotQuiteOurs",
+                 {"--helpme", "--printer", "-printer=x", "--Version"},
+                 false,
+                 false,
+                 false,
+                 ""}),
     CaseName());
 
 TEST(Usage, NamesEveryOption) {

@@ -18,9 +18,11 @@ TEST(WelcomeBox, WaitsWithThePanelInItsFrame) {
     EXPECT_EQ(headless_row_text(1), "\xDA" + std::string(78, '\xC4') + "\xBF");
     EXPECT_EQ(headless_row_text(16), "\xC0" + std::string(78, '\xC4') + "\xD9");
     EXPECT_EQ(headless_text(6, 3, 68), "\xDA" + std::string(66, '\xC4') + "\xBF");
-    EXPECT_EQ(headless_text(6, 4, 68), "\xB3  Thank you for trying KORVA.  This program will allow you to"
-                                       "     \xB3");
-    EXPECT_EQ(headless_text(9, 6, 61), "prepare your 1040 federal income tax return for 1991 and will");
+    EXPECT_EQ(headless_text(6, 4, 68),
+              "\xB3  Thank you for trying KORVA.  This program will allow you to"
+              "     \xB3");
+    EXPECT_EQ(headless_text(9, 6, 61),
+              "prepare your 1040 federal income tax return for 1991 and will");
     EXPECT_EQ(headless_text(9, 8, 63),
               "print an IRS-approved version of the Schedule A and Schedule B.");
     EXPECT_EQ(headless_text(6, 10, 68), "\xC3" + std::string(66, '\xC4') + "\xB4");
@@ -35,7 +37,7 @@ TEST(WelcomeBox, WaitsWithThePanelInItsFrame) {
 }
 
 TEST(WelcomeBox, AnyKeyClosesItAndGivesTheScreenBack) {
-    for (std::string key : {std::string("x"), ext_key(KEY_F1), std::string("\x1b")}) {
+    for (std::string key : {std::string("x"), ext_key(PCKEY_F1), std::string("\x1b")}) {
         headless_start();
         headless_keys(key + "z");
         show_welcome();

@@ -16,7 +16,8 @@ static int bells;
 static void headless_present() {}
 
 static int next_byte() {
-    if (script.empty()) throw HeadlessKeysExhausted{};
+    if (script.empty())
+        throw HeadlessKeysExhausted{};
     uint8_t b = script.front();
     script.pop_front();
     return b;
@@ -27,13 +28,18 @@ static int headless_read_key() {
     return b == 0 ? CONSOLE_EXTENDED + next_byte() : b;
 }
 
-static void headless_bell() { ++bells; }
-static bool headless_has_colour() { return colour; }
-static void headless_leave(int status, const char*) { throw HeadlessExit{status}; }
+static void headless_bell() {
+    ++bells;
+}
+static bool headless_has_colour() {
+    return colour;
+}
+static void headless_leave(int status, const char*) {
+    throw HeadlessExit{status};
+}
 
-static const ConsoleBackend headless_backend = {headless_present, headless_read_key,
-                                                headless_bell, headless_has_colour,
-                                                headless_leave};
+static const ConsoleBackend headless_backend = {headless_present, headless_read_key, headless_bell,
+                                                headless_has_colour, headless_leave};
 
 void headless_start(int rows, int cols, bool with_colour) {
     script.clear();
@@ -47,27 +53,40 @@ void headless_start(int rows, int cols, bool with_colour) {
     win_load_bounds();
 }
 
-void headless_keys(std::string_view bytes) { script.insert(script.end(), bytes.begin(), bytes.end()); }
+void headless_keys(std::string_view bytes) {
+    script.insert(script.end(), bytes.begin(), bytes.end());
+}
 
-std::string ext_key(int code) { return std::string(1, '\0') + static_cast<char>(code); }
+std::string ext_key(int code) {
+    return std::string(1, '\0') + static_cast<char>(code);
+}
 
-std::size_t headless_keys_left() { return script.size(); }
+std::size_t headless_keys_left() {
+    return script.size();
+}
 
 static const uint8_t* cell(int col, int row) {
     return console_text_memory() +
            ((static_cast<size_t>(row) - 1) * console_cols() + (static_cast<size_t>(col) - 1)) * 2;
 }
 
-uint8_t headless_char(int col, int row) { return cell(col, row)[0]; }
-uint8_t headless_attr(int col, int row) { return cell(col, row)[1]; }
+uint8_t headless_char(int col, int row) {
+    return cell(col, row)[0];
+}
+uint8_t headless_attr(int col, int row) {
+    return cell(col, row)[1];
+}
 
 std::string headless_text(int col, int row, int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += static_cast<char>(headless_char(col + i, row));
+    for (int i = 0; i < n; ++i)
+        s += static_cast<char>(headless_char(col + i, row));
     return s;
 }
 
-std::string headless_row_text(int row) { return headless_text(1, row, console_cols()); }
+std::string headless_row_text(int row) {
+    return headless_text(1, row, console_cols());
+}
 
 int headless_cursor_col() {
     int16_t col0, row0;
@@ -87,4 +106,6 @@ bool headless_cursor_visible() {
     return console_cursor_visible(start, end);
 }
 
-int headless_bells() { return bells; }
+int headless_bells() {
+    return bells;
+}

@@ -8,7 +8,9 @@
 #include <string_view>
 
 struct HeadlessKeysExhausted {};
-struct HeadlessExit { int status; };   // thrown by console_exit under the headless console
+struct HeadlessExit {
+    int status;
+}; // thrown by console_exit under the headless console
 
 // Installs the headless console (rows x cols, colour or not) and runs the start-up steps of the
 // display and the window manager: video_detect, win_init, win_load_bounds. Clears the screen.
@@ -23,8 +25,8 @@ std::size_t headless_keys_left();
 uint8_t headless_char(int col, int row);
 uint8_t headless_attr(int col, int row);
 std::string headless_row_text(int row);             // the row's characters, as bytes
-std::string headless_text(int col, int row, int n);  // n characters from (col, row)
-int headless_cursor_col();   // 1-based
+std::string headless_text(int col, int row, int n); // n characters from (col, row)
+int headless_cursor_col();                          // 1-based
 int headless_cursor_row();
 bool headless_cursor_visible();
-int headless_bells();        // bells sounded since headless_start
+int headless_bells(); // bells sounded since headless_start

@@ -11,25 +11,25 @@ namespace {
 
 TEST(ReadKey, OrdinaryKeyLeavesExtAndExtendedKeyGivesItsCode) {
     headless_start();
-    headless_keys("A" + ext_key(KEY_F1) + "\r");
+    headless_keys("A" + ext_key(PCKEY_F1) + "\r");
     char key = 1, ext = 99;
     read_key(&key, &ext);
     EXPECT_EQ(key, 'A');
     EXPECT_EQ(ext, 99);
     read_key(&key, &ext);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(ext, KEY_F1);
+    EXPECT_EQ(ext, PCKEY_F1);
     read_key(&key, &ext);
-    EXPECT_EQ(key, KEY_ENTER);
+    EXPECT_EQ(key, PCKEY_ENTER);
     EXPECT_EQ(headless_keys_left(), 0u);
 }
 
 TEST(ConsoleGetch, TheSecondByteOfAnExtendedKeyStaysPending) {
     headless_start();
-    headless_keys(ext_key(KEY_PGDN) + "x");
+    headless_keys(ext_key(PCKEY_PGDN) + "x");
     EXPECT_EQ(console_getch(), 0);
     // Something else happens between the two reads; the code is still there.
-    EXPECT_EQ(console_getch(), KEY_PGDN);
+    EXPECT_EQ(console_getch(), PCKEY_PGDN);
     EXPECT_EQ(console_getch(), 'x');
 }
 

@@ -12,12 +12,12 @@ TEST(Cp437, GlyphsOfBoxDrawingControlAndAccentedBytes) {
     struct {
         uint8_t byte;
         char32_t glyph;
-    } cases[] = {{0xDA, U'┌'}, {0xBF, U'┐'}, {0xC0, U'└'}, {0xD9, U'┘'}, {0xC4, U'─'},
-                 {0xB3, U'│'}, {0xC3, U'├'}, {0xB4, U'┤'}, {0xCD, U'═'}, {0xC9, U'╔'},
-                 {0x03, U'♥'}, {0x01, U'☺'}, {0x07, U'•'}, {0x1B, U'←'}, {0x7F, U'⌂'},
-                 {0x82, U'é'}, {0xE1, U'ß'}, {0xDB, U'█'}, {0xB0, U'░'}, {0x00, U' '},
-                 {'A', U'A'},  {' ', U' '},  {'~', U'~'}};
-    for (const auto& c : cases) EXPECT_EQ(cp437_to_unicode(c.byte), c.glyph) << int(c.byte);
+    } cases[] = {{0xDA, U'┌'}, {0xBF, U'┐'}, {0xC0, U'└'}, {0xD9, U'┘'}, {0xC4, U'─'}, {0xB3, U'│'},
+                 {0xC3, U'├'}, {0xB4, U'┤'}, {0xCD, U'═'}, {0xC9, U'╔'}, {0x03, U'♥'}, {0x01, U'☺'},
+                 {0x07, U'•'}, {0x1B, U'←'}, {0x7F, U'⌂'}, {0x82, U'é'}, {0xE1, U'ß'}, {0xDB, U'█'},
+                 {0xB0, U'░'}, {0x00, U' '}, {'A', U'A'},  {' ', U' '},  {'~', U'~'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cp437_to_unicode(c.byte), c.glyph) << int(c.byte);
 }
 
 TEST(Cp437, EveryByteHasItsOwnGlyphAndPrintableBytesComeBack) {
@@ -25,8 +25,7 @@ TEST(Cp437, EveryByteHasItsOwnGlyphAndPrintableBytesComeBack) {
     for (int b = 1; b < 256; ++b) {
         EXPECT_TRUE(seen.insert(cp437_to_unicode(static_cast<uint8_t>(b))).second) << b;
         bool printable = (b >= 0x20 && b < 0x7F) || b >= 0x80;
-        EXPECT_EQ(cp437_from_unicode(cp437_to_unicode(static_cast<uint8_t>(b))),
-                  printable ? b : -1)
+        EXPECT_EQ(cp437_from_unicode(cp437_to_unicode(static_cast<uint8_t>(b))), printable ? b : -1)
             << b;
     }
     EXPECT_EQ(cp437_from_unicode(U'€'), -1);
@@ -37,10 +36,10 @@ TEST(Cp437, FallbackUsesLineDrawingForBoxesAndAsciiForText) {
         uint8_t byte;
         bool acs;
         char glyph;
-    } cases[] = {{0xDA, true, 'l'}, {0xBF, true, 'k'}, {0xC0, true, 'm'}, {0xD9, true, 'j'},
-                 {0xC4, true, 'q'}, {0xB3, true, 'x'}, {0xC3, true, 't'}, {0xB4, true, 'u'},
-                 {0xC5, true, 'n'}, {0xC2, true, 'w'}, {0xC1, true, 'v'}, {0xC9, true, 'l'},
-                 {0xBC, true, 'j'}, {0xCD, true, 'q'}, {0xDB, true, '0'}, {'K', false, 'K'},
+    } cases[] = {{0xDA, true, 'l'},  {0xBF, true, 'k'}, {0xC0, true, 'm'}, {0xD9, true, 'j'},
+                 {0xC4, true, 'q'},  {0xB3, true, 'x'}, {0xC3, true, 't'}, {0xB4, true, 'u'},
+                 {0xC5, true, 'n'},  {0xC2, true, 'w'}, {0xC1, true, 'v'}, {0xC9, true, 'l'},
+                 {0xBC, true, 'j'},  {0xCD, true, 'q'}, {0xDB, true, '0'}, {'K', false, 'K'},
                  {0x00, false, ' '}, {0x82, false, '?'}};
     for (const auto& c : cases) {
         Cp437Fallback f = cp437_fallback(c.byte);
@@ -64,15 +63,15 @@ TEST(ColourMap, AttributesOnTerminalsWithSixteenEightAndNoColours) {
         TermAttr shown;
     } cases[] = {
         {0x07, 256, {7, 0, false, false, false}},
-        {0x1E, 16, {11, 4, false, false, false}},  // yellow on blue
-        {0xE0, 16, {0, 11, false, false, false}},  // black on yellow: bit 7 is a bright bg
-        {0x4F, 16, {15, 1, false, false, false}},  // bright white on red
-        {0x1E, 8, {3, 4, true, false, false}},     // bright shown bold
+        {0x1E, 16, {11, 4, false, false, false}}, // yellow on blue
+        {0xE0, 16, {0, 11, false, false, false}}, // black on yellow: bit 7 is a bright bg
+        {0x4F, 16, {15, 1, false, false, false}}, // bright white on red
+        {0x1E, 8, {3, 4, true, false, false}},    // bright shown bold
         {0xE0, 8, {0, 3, false, false, false}},
-        {0x70, 0, {-1, -1, false, true, false}},   // monochrome: reverse video
+        {0x70, 0, {-1, -1, false, true, false}}, // monochrome: reverse video
         {0x07, 0, {-1, -1, false, false, false}},
         {0x0F, 0, {-1, -1, true, false, false}},
-        {0x01, 0, {-1, -1, false, false, true}},   // monochrome underline
+        {0x01, 0, {-1, -1, false, false, true}}, // monochrome underline
     };
     for (const auto& c : cases) {
         TermAttr t = pc_attr_to_term(c.attr, c.colours);

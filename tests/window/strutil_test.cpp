@@ -25,18 +25,18 @@ TEST_P(TextSlice, CopiesWhatLiesInsideTheSource) {
     EXPECT_STREQ(dst, c.dst);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextSlice,
-    testing::Values(SliceCase{"Middle", "abcdef", 2, 4, "cdef"},
-                    SliceCase{"CountPastTheEnd", "abc", 1, 5, "bc"},
-                    SliceCase{"StartPastTheEnd", "abc", 5, 2, ""},
-                    SliceCase{"StartAtTheEnd", "abc", 3, 1, ""},
-                    SliceCase{"NegativeStartLeavesDestination", "abc", -1, 2, "untouched"},
-                    SliceCase{"ZeroCount", "abc", 0, 0, ""},
-                    SliceCase{"NegativeCount", "abc", 1, -3, ""},
-                    SliceCase{"Prefix", "abcdef", 0, 2, "ab"},
-                    SliceCase{"EmptySource", "", 0, 4, ""}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, TextSlice,
+                         testing::Values(SliceCase{"Middle", "abcdef", 2, 4, "cdef"},
+                                         SliceCase{"CountPastTheEnd", "abc", 1, 5, "bc"},
+                                         SliceCase{"StartPastTheEnd", "abc", 5, 2, ""},
+                                         SliceCase{"StartAtTheEnd", "abc", 3, 1, ""},
+                                         SliceCase{"NegativeStartLeavesDestination", "abc", -1, 2,
+                                                   "untouched"},
+                                         SliceCase{"ZeroCount", "abc", 0, 0, ""},
+                                         SliceCase{"NegativeCount", "abc", 1, -3, ""},
+                                         SliceCase{"Prefix", "abcdef", 0, 2, "ab"},
+                                         SliceCase{"EmptySource", "", 0, 4, ""}),
+                         CaseName());
 
 struct CutCase {
     const char* name;
@@ -62,18 +62,18 @@ TEST_P(Cut, MovesThePieceOutOfTheString) {
     EXPECT_STREQ(s, c.rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Cut,
-    testing::Values(CutCase{"HeadTwo", true, "abcdef", 2, "ab", "cdef"},
-                    CutCase{"HeadMoreThanLength", true, "abcdef", 10, "abcdef", ""},
-                    CutCase{"HeadZero", true, "abcdef", 0, "", "abcdef"},
-                    CutCase{"HeadNegative", true, "abc", -2, "", "abc"},
-                    CutCase{"HeadOfEmpty", true, "", 3, "", ""},
-                    CutCase{"TailOne", false, "abc", 1, "c", "ab"},
-                    CutCase{"TailAll", false, "abc", 3, "abc", ""},
-                    CutCase{"TailTooMany", false, "abc", 4, "", "abc"},
-                    CutCase{"TailZero", false, "abc", 0, "", "abc"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Cut,
+                         testing::Values(CutCase{"HeadTwo", true, "abcdef", 2, "ab", "cdef"},
+                                         CutCase{"HeadMoreThanLength", true, "abcdef", 10, "abcdef",
+                                                 ""},
+                                         CutCase{"HeadZero", true, "abcdef", 0, "", "abcdef"},
+                                         CutCase{"HeadNegative", true, "abc", -2, "", "abc"},
+                                         CutCase{"HeadOfEmpty", true, "", 3, "", ""},
+                                         CutCase{"TailOne", false, "abc", 1, "c", "ab"},
+                                         CutCase{"TailAll", false, "abc", 3, "abc", ""},
+                                         CutCase{"TailTooMany", false, "abc", 4, "", "abc"},
+                                         CutCase{"TailZero", false, "abc", 0, "", "abc"}),
+                         CaseName());
 
 TEST(CutHead, HandlesStringsLongerThanTheOldTemporaryBuffer) {
     std::string text(700, 'x');

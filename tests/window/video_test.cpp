@@ -41,7 +41,7 @@ TEST(Cursor, LogicalPositionKeepsWhatWasGivenWhileTheHardwareStaysInside) {
     headless_start();
     win_open(11, 6, 10, 3, box_single, "", 0x07, 0x07);
     struct {
-        int col, row;      // asked for
+        int col, row; // asked for
         int screen_col, screen_row;
     } cases[] = {{1, 1, 11, 6}, {0, 0, 11, 6}, {10, 3, 20, 8}, {15, 4, 20, 8}, {-4, 2, 11, 7}};
     for (const auto& c : cases) {
@@ -113,7 +113,8 @@ TEST(VideoCopy, CopiesBytesInEitherDirection) {
     EXPECT_EQ(b[5], 6);
     video_copy(a, a + 2, 4); // overlapping
     const uint8_t expected[6] = {1, 2, 1, 2, 3, 4};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(a[i], expected[i]);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(a[i], expected[i]);
 }
 
 } // namespace

@@ -79,20 +79,20 @@ TEST_P(WindowGeometry, LandsOnTheScreenAsClamped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clamping, WindowGeometry,
-    testing::Values(
-        Geometry{"FramedFullScreen", true, 2, 2, 78, 23, 2, 24, 2, 79},
-        Geometry{"FramedStatusRowNarrowed", true, 2, 24, 79, 1, 24, 24, 2, 79},
-        Geometry{"UnframedTopRow", false, 1, 1, 80, 1, 1, 1, 1, 80},
-        Geometry{"FramedRightFrameInColumn79MovesRight", true, 2, 2, 77, 3, 2, 4, 3, 79},
-        Geometry{"FramedOneColumnFurtherLeftStays", true, 1 + 0, 5, 70, 3, 5, 7, 2, 71},
-        Geometry{"FramedAtColsMinusWidthMinus2Stays", true, 8, 5, 70, 3, 5, 7, 8, 77},
-        Geometry{"FramedLeftOfScreenMovedIn", true, -5, -5, 10, 3, 2, 4, 2, 11},
-        Geometry{"FramedPastBottomMovedUp", true, 10, 30, 10, 5, 20, 24, 10, 19},
-        Geometry{"FramedTooTallShrunk", true, 10, 2, 10, 40, 2, 24, 10, 19},
-        Geometry{"UnframedPastRightMovedLeft", false, 75, 3, 10, 2, 3, 4, 71, 80},
-        Geometry{"UnframedTooWideShrunk", false, 5, 3, 200, 2, 3, 4, 1, 80},
-        Geometry{"UnframedPastBottomMovedUp", false, 5, 25, 10, 3, 23, 25, 5, 14},
-        Geometry{"EmptyInteriorGetsOneCell", false, 5, 5, 0, -3, 5, 5, 5, 5}),
+    testing::Values(Geometry{"FramedFullScreen", true, 2, 2, 78, 23, 2, 24, 2, 79},
+                    Geometry{"FramedStatusRowNarrowed", true, 2, 24, 79, 1, 24, 24, 2, 79},
+                    Geometry{"UnframedTopRow", false, 1, 1, 80, 1, 1, 1, 1, 80},
+                    Geometry{"FramedRightFrameInColumn79MovesRight", true, 2, 2, 77, 3, 2, 4, 3,
+                             79},
+                    Geometry{"FramedOneColumnFurtherLeftStays", true, 1 + 0, 5, 70, 3, 5, 7, 2, 71},
+                    Geometry{"FramedAtColsMinusWidthMinus2Stays", true, 8, 5, 70, 3, 5, 7, 8, 77},
+                    Geometry{"FramedLeftOfScreenMovedIn", true, -5, -5, 10, 3, 2, 4, 2, 11},
+                    Geometry{"FramedPastBottomMovedUp", true, 10, 30, 10, 5, 20, 24, 10, 19},
+                    Geometry{"FramedTooTallShrunk", true, 10, 2, 10, 40, 2, 24, 10, 19},
+                    Geometry{"UnframedPastRightMovedLeft", false, 75, 3, 10, 2, 3, 4, 71, 80},
+                    Geometry{"UnframedTooWideShrunk", false, 5, 3, 200, 2, 3, 4, 1, 80},
+                    Geometry{"UnframedPastBottomMovedUp", false, 5, 25, 10, 3, 23, 25, 5, 14},
+                    Geometry{"EmptyInteriorGetsOneCell", false, 5, 5, 0, -3, 5, 5, 5, 5}),
     CaseName());
 
 TEST(WindowManager, FramedWindowAtColumnTwoRowTwoGivesHandleOneOverTheWholeScreen) {
@@ -127,10 +127,12 @@ TEST(WindowManager, ClosedHandlesAreGivenOutAgainFirst) {
 
 TEST(WindowManager, RaisingMovesTheHandleToTheTopOfTheStack) {
     headless_start();
-    for (int i = 0; i < 3; ++i) win_open(5, 5, 10, 3, box_single, "", 7, 7);
+    for (int i = 0; i < 3; ++i)
+        win_open(5, 5, 10, 3, box_single, "", 7, 7);
     win_select(1);
     const int16_t expected[] = {0, 2, 3, 1, 4, 5};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(win_table.win_stack[i], expected[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(win_table.win_stack[i], expected[i]) << i;
     EXPECT_EQ(win_table.cur_window, 1);
     EXPECT_EQ(win_table.windows[1].image, nullptr);
     EXPECT_NE(win_table.windows[3].image, nullptr);
@@ -159,7 +161,8 @@ TEST(WindowManager, SelectAndCloseIgnoreWindowZeroFreeAndUnknownHandles) {
     std::vector<uint8_t> before = screen_cells();
     for (WinHandle h : {0, 1, 2, 20, -1, 21, 999}) {
         win_select(h);
-        if (h != 1) win_close(h);
+        if (h != 1)
+            win_close(h);
     }
     EXPECT_EQ(screen_cells(), before);
     EXPECT_EQ(win_table.open_count, 1);
@@ -174,9 +177,8 @@ void open_overlapping(const std::vector<int>& which) {
         uint8_t attr;
         const char* text;
     };
-    const Opening openings[] = {{3, 3, 0x1F, "first window"},
-                          {8, 5, 0x2E, "second window"},
-                          {13, 7, 0x4F, "third window"}};
+    const Opening openings[] = {
+        {3, 3, 0x1F, "first window"}, {8, 5, 0x2E, "second window"}, {13, 7, 0x4F, "third window"}};
     for (int i : which) {
         const Opening& s = openings[i];
         WinHandle h = win_open(static_cast<int16_t>(s.col), static_cast<int16_t>(s.row), 20, 4,
@@ -191,7 +193,8 @@ TEST_P(CloseRebuild, ScreenEqualsTheRemainingWindowsPaintedBottomToTop) {
     int closed = GetParam();
     std::vector<int> rest;
     for (int i = 0; i < 3; ++i)
-        if (i != closed) rest.push_back(i);
+        if (i != closed)
+            rest.push_back(i);
 
     headless_start();
     put_text_at(1, 1, "base window text that the boxes partly cover ..........................");
@@ -231,8 +234,8 @@ TEST(WindowManager, ClosingEveryWindowGivesBackTheBaseScreenAndCursor) {
 TEST(WindowManager, TheTwentyFirstWindowIsRefusedAndTheScreenStays) {
     headless_start();
     for (int i = 1; i <= WIN_MAX; ++i)
-        ASSERT_EQ(win_open(static_cast<int16_t>(i), static_cast<int16_t>(i), 10, 2, box_single,
-                           "", 0x07, 0x70),
+        ASSERT_EQ(win_open(static_cast<int16_t>(i), static_cast<int16_t>(i), 10, 2, box_single, "",
+                           0x07, 0x70),
                   i);
     std::vector<uint8_t> before = screen_cells();
     EXPECT_EQ(win_open(40, 10, 10, 2, box_single, "", 0x07, 0x70), -1);
@@ -337,7 +340,8 @@ TEST(TextOutput, ControlBytesAreWrittenAsGlyphsWithTheTextAttribute) {
     video.text_attr = 0xE0;
     put_text_at(1, 1, "\x01\x03\x07\x0A\x0D\x1B\xFF");
     EXPECT_EQ(headless_text(1, 1, 7), "\x01\x03\x07\x0A\x0D\x1B\xFF");
-    for (int c = 1; c <= 7; ++c) EXPECT_EQ(headless_attr(c, 1), 0xE0);
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(headless_attr(c, 1), 0xE0);
     EXPECT_EQ(headless_cursor_col(), 8);
 }
 
