@@ -5,7 +5,6 @@
 
 #include "calc/compute.h"
 #include "data/tax_return.h"
-#include "editor/field_check.h"
 #include "window/console.h"
 #include "window/keys.h"
 #include "window/video.h"
@@ -25,16 +24,16 @@ struct Box {
 };
 
 struct ErrorBox {
-    int16_t result;
+    CheckResult result;
     Box box;
 };
 
 const ErrorBox error_boxes[] = {
-    {CHECK_YES_AND_NO,
+    {CheckResult::yes_and_no,
      {41, 4, 24, 4, {{2, 2, "You entered yes AND no"}, {4, 3, "< PRESS ANY KEY >"}}}},
-    {CHECK_TWO_STATUSES,
+    {CheckResult::two_statuses,
      {15, 16, 33, 4, {{2, 2, "You entered TWO filing statuses"}, {3, 3, "< PRESS ANY KEY >"}}}},
-    {CHECK_SPOUSE_EXEMPTION,
+    {CheckResult::spouse_exemption,
      {18,
       4,
       36,
@@ -43,9 +42,9 @@ const ErrorBox error_boxes[] = {
        {2, 3, "if your filing status is single or"},
        {2, 4, "married filing separately."},
        {9, 6, "< PRESS ANY KEY >"}}}},
-    {CHECK_NOT_NUMBER,
+    {CheckResult::not_number,
      {10, 10, 20, 4, {{2, 2, "Not a valid number."}, {3, 4, "< PRESS ANY KEY >"}}}},
-    {CHECK_DEPENDENT_SELF,
+    {CheckResult::dependent_self,
      {15,
       7,
       41,
@@ -55,7 +54,7 @@ const ErrorBox error_boxes[] = {
        {2, 4, "exemption for yourself.  Change this"},
        {2, 5, "box or change the EXEMPTIONS box at 6a"},
        {12, 7, "< PRESS ANY KEY >"}}}},
-    {CHECK_CAPITAL_LOSS,
+    {CheckResult::capital_loss,
      {10,
       20,
       48,
@@ -148,7 +147,7 @@ void hold_and_close(WinHandle h) {
 
 } // namespace
 
-void show_error_box(int16_t result, uint8_t frame_attr) {
+void show_error_box(CheckResult result, uint8_t frame_attr) {
     for (const ErrorBox& e : error_boxes) {
         if (e.result != result)
             continue;

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 
-// The error box of a check result (10 to 14 and 17) with the bell; frame_attr is the frame's
-// attribute (normal_attr, or the field's input attribute for the box of 13).
-void show_error_box(int16_t result, uint8_t frame_attr);
+#include "check/field_check.h"
+
+// The error box of an error check result (see is_error) with the bell; frame_attr is the frame's
+// attribute (normal_attr, or the field's input attribute for "Not a valid number.").
+void show_error_box(CheckResult result, uint8_t frame_attr);
 
 // Recomputes the return and shows the allowable medical deduction, then, when part of the
 // self-employed health insurance premiums moves to medical expenses, a second box about it.

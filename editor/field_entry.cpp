@@ -63,7 +63,7 @@ void paint_field(int16_t col, int16_t row, int16_t width, uint8_t attr) {
     video.text_attr = saved;
 }
 
-int16_t edit_field(char* target, int16_t width, int16_t start, uint8_t attr) {
+EndKey edit_field(char* target, int16_t width, int16_t start, uint8_t attr) {
     uint8_t saved_attr = video.text_attr;
     video.text_attr = attr;
     const Position start_pos = cursor_now();
@@ -80,8 +80,8 @@ int16_t edit_field(char* target, int16_t width, int16_t start, uint8_t attr) {
     write_from(pos, line.right_part);
     win_gotoxy(pos.col, pos.row);
 
-    int16_t result = 0;
-    while (result == 0) {
+    EndKey result = EndKey::none;
+    while (result == EndKey::none) {
         char key = 0;
         char ext = 0;
         read_key(&key, &ext);

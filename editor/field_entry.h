@@ -4,5 +4,7 @@
 
 #include <cstdint>
 
-int16_t edit_field(char* target, int16_t width, int16_t start, uint8_t attr);
+#include "editor/field_line.h"
+
+EndKey edit_field(char* target, int16_t width, int16_t start, uint8_t attr);
 void paint_field(int16_t col, int16_t row, int16_t width, uint8_t attr);

@@ -65,7 +65,7 @@ FieldStep extended_key(FieldLine* line, char ext) {
         cut_head(one, line->right_part, 1);
         return STEP_DELETE;
     default:
-        return field_end_key(0, ext) ? STEP_DONE : STEP_NONE;
+        return field_end_key(0, ext) != EndKey::none ? STEP_DONE : STEP_NONE;
     }
 }
 
@@ -100,25 +100,33 @@ FieldStep field_line_key(FieldLine* line, char key, char ext) {
         cut_tail(dropped, line->left_part, 1);
         return STEP_BACKSPACE;
     }
-    return field_end_key(key, 0) ? STEP_DONE : STEP_NONE;
+    return field_end_key(key, 0) != EndKey::none ? STEP_DONE : STEP_NONE;
 }
 
-int16_t field_end_key(char key, char ext) {
-    if (key == PCKEY_ENTER || key == PCKEY_ESC)
-        return key;
+EndKey field_end_key(char key, char ext) {
+    if (key == PCKEY_ENTER)
+        return EndKey::enter;
+    if (key == PCKEY_ESC)
+        return EndKey::esc;
     if (key != 0)
-        return 0;
+        return EndKey::none;
     switch (ext) {
     case PCKEY_F1:
+        return EndKey::f1;
     case PCKEY_F2:
+        return EndKey::f2;
     case PCKEY_F5:
+        return EndKey::f5;
     case PCKEY_UP:
+        return EndKey::up;
     case PCKEY_PGUP:
+        return EndKey::pgup;
     case PCKEY_DOWN:
+        return EndKey::down;
     case PCKEY_PGDN:
-        return ext;
+        return EndKey::pgdn;
     default:
-        return 0;
+        return EndKey::none;
     }
 }
 

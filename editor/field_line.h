@@ -39,9 +39,12 @@ void field_line_start(FieldLine* line, const char* text, int16_t width, int16_t 
 // code.
 FieldStep field_line_key(FieldLine* line, char key, char ext);
 
-// The code of a key that ends the entry: the character for Enter and Esc, the extended code for
-// F1, F2, F5, Up, PgUp, Down and PgDn; 0 for every other key.
-int16_t field_end_key(char key, char ext);
+// The keys that end the entry; none for every other key.
+enum class EndKey : uint8_t { none, enter, esc, up, down, pgup, pgdn, f1, f2, f5 };
+
+// The ending key of a keystroke (an ordinary key is its character with ext 0, an extended key is
+// 0 and its code).
+EndKey field_end_key(char key, char ext);
 
 // The whole text, left_part then right_part, into a buffer of cap bytes (cut to cap - 1).
 void field_line_text(const FieldLine* line, char* out, std::size_t cap);

@@ -2,29 +2,21 @@
 // input fields one after another. Each field that is left (except with Esc) is checked; the
 // check's result becomes a repaint, a message box, the capital gain question or a worksheet
 // request, and then the key that ended the entry moves to another field or leaves the screen.
-//
-// cur_field is the field being edited; resume_field is where a later call with redraw 1 starts
-// (set whenever the screen is left with a key that may come back to it, and by the worksheet
-// requests); cur_screen is the navigator's Form 1040 screen, read for the F2 rules.
+// F2 leaves the screen only from a field whose F2Opens column names a schedule.
 #include "editor/screen_editor.h"
 
 #include <cstring>
 
+#include "check/field_check.h"
 #include "editor/editor_boxes.h"
-#include "editor/field_check.h"
 #include "editor/field_entry.h"
 #include "window/keys.h"
 #include "window/video.h"
 #include "window/winmgr.h"
 
-int16_t cur_field = 0;
-int16_t resume_field = 0;
-int16_t cur_screen = 0;
-
 namespace {
 
 constexpr int16_t TABLE_LIMIT = 1000; // a table without a terminator among these is refused
-constexpr int16_t EXIT_BAD_TABLE = 1;
 
 int16_t input_column(const FieldDesc& f) {
     return static_cast<int16_t>(f.col + std::strlen(f.label) + 1);
@@ -78,133 +70,166 @@ bool is_input(ScreenTable table, int16_t n, int16_t index) {
     return index >= 0 && index < n && table[index].width != 0;
 }
 
-bool f2_allowed() {
-    return (cur_screen == 4 && cur_field == 0) ||
-           (cur_screen == 2 && (cur_field == 2 || cur_field == 5));
+EditorExit exit_of(EndKey key) {
+    switch (key) {
+    case EndKey::enter:
+        return EditorExit::enter;
+    case EndKey::down:
+        return EditorExit::down;
+    case EndKey::pgdn:
+        return EditorExit::pgdn;
+    case EndKey::up:
+        return EditorExit::up;
+    case EndKey::pgup:
+        return EditorExit::pgup;
+    case EndKey::f1:
+        return EditorExit::f1;
+    case EndKey::f2:
+        return EditorExit::f2;
+    case EndKey::f5:
+        return EditorExit::f5;
+    case EndKey::esc:
+    case EndKey::none:
+        break;
+    }
+    return EditorExit::esc;
 }
 
-// Acts on a check result for the field just left with key. Returns a worksheet request (the
-// screen is then left with it) or 0; error_shown tells whether an error box was shown.
-int16_t act_on_result(int16_t result, const FieldDesc& f, int16_t key, bool* error_shown) {
-    *error_shown = false;
+// A worksheet the checks asked for, and the field after the one that asked (the dependent
+// worksheet is asked for from line 33b, whose next input follows a display-only line).
+struct WorksheetRequest {
+    CheckResult result;
+    EditorExit exit;
+    int16_t resume_after;
+};
+constexpr WorksheetRequest worksheet_requests[] = {
+    {CheckResult::dep_worksheet, EditorExit::dep_worksheet, 2},
+    {CheckResult::seh_worksheet, EditorExit::seh_worksheet, 1},
+    {CheckResult::ss_worksheet, EditorExit::ss_worksheet, 1},
+};
+
+// What a check result asks of the editor beyond its boxes.
+struct ResultAction {
+    bool error_shown;                  // an error box was shown: Enter and Down stay on the field
+    const WorksheetRequest* worksheet; // the screen is left for this worksheet
+};
+
+// Acts on a check result for the field just left with key.
+ResultAction act_on_result(CheckResult result, const FieldDesc& f, EndKey key) {
     switch (result) {
-    case CHECK_REDRAW:
+    case CheckResult::redraw:
         repaint_field(f);
-        return 0;
-    case CHECK_CAPITAL_LOSS:
+        return {false, nullptr};
+    case CheckResult::capital_loss:
         repaint_field(f);
-        [[fallthrough]];
-    case CHECK_YES_AND_NO:
-    case CHECK_TWO_STATUSES:
-    case CHECK_SPOUSE_EXEMPTION:
-    case CHECK_DEPENDENT_SELF:
         show_error_box(result, video.normal_attr);
-        *error_shown = true;
-        return 0;
-    case CHECK_NOT_NUMBER:
+        return {true, nullptr};
+    case CheckResult::yes_and_no:
+    case CheckResult::two_statuses:
+    case CheckResult::spouse_exemption:
+    case CheckResult::dependent_self:
+        show_error_box(result, video.normal_attr);
+        return {true, nullptr};
+    case CheckResult::not_number:
         show_error_box(result, input_attr(f));
-        *error_shown = true;
-        return 0;
-    case CHECK_MEDICAL:
+        return {true, nullptr};
+    case CheckResult::medical:
         repaint_field(f);
         show_medical_boxes();
-        return 0;
-    case CHECK_JOB_EXPENSES:
+        return {false, nullptr};
+    case CheckResult::job_expenses:
         repaint_field(f);
         show_job_expense_box();
-        return 0;
-    case CHECK_LTCG_QUESTION:
+        return {false, nullptr};
+    case CheckResult::ltcg_question:
         repaint_field(f);
-        if (key != PCKEY_UP)
+        if (key != EndKey::up)
             ask_long_term_gain();
-        return 0;
-    case EXIT_DEP_WORKSHEET:
-        if (key == PCKEY_UP)
-            return 0;
-        resume_field = cur_field + 2;
-        return result;
-    case EXIT_SEH_WORKSHEET:
-    case EXIT_SS_WORKSHEET:
-        // The amount was normalised: show it so even when Up drops the request.
-        repaint_field(f);
-        if (key == PCKEY_UP)
-            return 0;
-        resume_field = cur_field + 1;
-        return result;
-    default:
-        return 0;
+        return {false, nullptr};
+    case CheckResult::dep_worksheet:
+    case CheckResult::seh_worksheet:
+    case CheckResult::ss_worksheet:
+        // An amount that asks for a worksheet was normalised: show it so even when Up drops
+        // the request.
+        if (result != CheckResult::dep_worksheet)
+            repaint_field(f);
+        for (const WorksheetRequest& w : worksheet_requests)
+            if (w.result == result && key != EndKey::up)
+                return {false, &w};
+        return {false, nullptr};
+    case CheckResult::ok:
+        break;
     }
+    return {false, nullptr};
 }
 
 } // namespace
 
-int16_t edit_screen(ScreenTable table, int16_t redraw) {
+EditorResult edit_screen(ScreenTable table, int16_t start) {
     const uint8_t entry_attr = video.text_attr;
-    auto leave = [entry_attr](int16_t code) {
+    int16_t field = FIRST_INPUT;
+    auto leave = [entry_attr, &field](EditorExit exit) {
         video.text_attr = entry_attr;
-        return code;
+        return EditorResult{exit, field};
     };
 
     win_clear();
     const int16_t n = record_count(table);
     if (n < 0)
-        return leave(EXIT_BAD_TABLE);
+        return leave(EditorExit::bad_table);
     const int16_t first = next_input(table, n, -1, 1);
     if (first < 0)
-        return leave(EXIT_BAD_TABLE);
+        return leave(EditorExit::bad_table);
     draw_screen(table, n);
-    // A resume position that names no input field of this table starts at the first one.
-    cur_field = redraw != 0 && is_input(table, n, resume_field) ? resume_field : first;
+    field = is_input(table, n, start) ? start : first;
 
     for (;;) {
-        const FieldDesc& f = table[cur_field];
+        const FieldDesc& f = table[field];
         video.text_attr = input_attr(f);
         win_gotoxy(input_column(f), f.row);
-        const int16_t key = edit_field(f.target, f.width, 0, input_attr(f));
-        if (key == PCKEY_ESC) {
-            resume_field = cur_field;
-            return leave(PCKEY_ESC);
-        }
+        const EndKey key = edit_field(f.target, f.width, 0, input_attr(f));
+        if (key == EndKey::esc)
+            return leave(EditorExit::esc);
 
         const uint8_t attr_before_check = video.text_attr;
-        const int16_t result = check_field(f.target, f.width, cur_field);
+        const CheckResult result = check_field(f.target);
         video.text_attr = attr_before_check;
 
-        bool error_shown = false;
-        if (int16_t request = act_on_result(result, f, key, &error_shown))
-            return leave(request);
+        const ResultAction action = act_on_result(result, f, key);
+        if (action.worksheet != nullptr) {
+            field = static_cast<int16_t>(field + action.worksheet->resume_after);
+            return leave(action.worksheet->exit);
+        }
 
         switch (key) {
-        case PCKEY_PGUP:
-        case PCKEY_PGDN:
-        case PCKEY_F1:
-        case PCKEY_F5:
-            resume_field = cur_field;
-            return leave(key);
-        case PCKEY_ENTER:
-        case PCKEY_DOWN: {
-            if (error_shown)
+        case EndKey::pgup:
+        case EndKey::pgdn:
+        case EndKey::f1:
+        case EndKey::f5:
+            return leave(exit_of(key));
+        case EndKey::enter:
+        case EndKey::down: {
+            if (action.error_shown)
                 break;
-            int16_t next = next_input(table, n, cur_field, 1);
+            const int16_t next = next_input(table, n, field, 1);
             if (next < 0)
-                return leave(key);
-            cur_field = next;
+                return leave(exit_of(key));
+            field = next;
             break;
         }
-        case PCKEY_UP: {
-            int16_t previous = next_input(table, n, cur_field, -1);
+        case EndKey::up: {
+            const int16_t previous = next_input(table, n, field, -1);
             if (previous < 0)
-                return leave(key);
-            cur_field = previous;
+                return leave(EditorExit::up);
+            field = previous;
             break;
         }
-        case PCKEY_F2:
-            if (f2_allowed()) {
-                resume_field = cur_field;
-                return leave(key);
-            }
+        case EndKey::f2:
+            if (f.f2 != F2Opens::nothing)
+                return leave(EditorExit::f2);
             break;
-        default:
+        case EndKey::esc:
+        case EndKey::none:
             break;
         }
     }

@@ -1,14 +1,39 @@
 // The screen editor: draws one screen table, moves from input field to input field, checks
-// every field that is left and shows the boxes the checks ask for. Returns an exit code: the
-// key that left the screen, or a worksheet request.
+// every field that is left and shows the boxes the checks ask for. It answers how the screen was
+// left (a key, or a worksheet the checks asked for) and the field to come back to.
 #pragma once
 
 #include <cstdint>
 
 #include "data/screens.h"
 
-extern int16_t cur_field;    // index of the field being edited
-extern int16_t resume_field; // where edit_screen(table, 1) starts
-extern int16_t cur_screen;   // the current Form 1040 screen (the navigator's; read for F2)
+// How the editor left a screen.
+enum class EditorExit : uint8_t {
+    enter,         // Enter past the last input field
+    down,          // Down past the last input field
+    pgdn,          // PgDn
+    up,            // Up before the first input field
+    pgup,          // PgUp
+    esc,           // Esc
+    f1,            // F1: the summary
+    f2,            // F2 on a field that opens a schedule (its F2Opens column)
+    f5,            // F5: printing
+    dep_worksheet, // the checks ask for a worksheet
+    seh_worksheet,
+    ss_worksheet,
+    bad_table, // the table has no terminator or no input field
+};
 
-int16_t edit_screen(ScreenTable table, int16_t redraw);
+struct EditorResult {
+    EditorExit exit;
+    // The field to come back to: where the screen was left, or for a worksheet request the field
+    // after the one that asked for it.
+    int16_t field;
+};
+
+// Start at the table's first input field.
+constexpr int16_t FIRST_INPUT = -1;
+
+// Runs the editor on table from input field start (FIRST_INPUT, or a field index; an index
+// that names no input field starts at the first one).
+EditorResult edit_screen(ScreenTable table, int16_t start);

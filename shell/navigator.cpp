@@ -1,140 +1,139 @@
 // The navigator: the Form 1040 cycle and the sub-screen loops (Schedule A, the two Schedule B
-// loops, the three worksheets), the summary, printing and the quit sequence. Each loop hands one
-// screen table to the editor and dispatches the exit code it returns.
+// loops, the three worksheets), the summary, printing and the quit sequence. It owns which Form
+// 1040 screen is current; each loop hands one screen table to the editor, with the field to
+// start at, and acts on how the editor left it.
 #include "shell/navigator.h"
 
 #include "calc/compute.h"
-#include "editor/field_check.h"
 #include "editor/screen_editor.h"
 #include "report/summary.h"
 #include "shell/print_command.h"
 #include "shell/quit.h"
 #include "window/console.h"
-#include "window/keys.h"
-
-int16_t scha_screen = 0;
-int16_t schb_screen = 0;
 
 namespace {
 
 constexpr int16_t FORM1040_LAST = 6;
 
-bool is_forward(int16_t code) {
-    return code == PCKEY_ENTER || code == PCKEY_DOWN || code == PCKEY_PGDN;
+bool is_forward(EditorExit e) {
+    return e == EditorExit::enter || e == EditorExit::down || e == EditorExit::pgdn;
 }
-bool is_backward(int16_t code) {
-    return code == PCKEY_UP || code == PCKEY_PGUP;
-}
-
-int16_t edit_form1040(int16_t redraw) {
-    return edit_screen(form1040_screens[cur_screen], redraw);
+bool is_backward(EditorExit e) {
+    return e == EditorExit::up || e == EditorExit::pgup;
 }
 
-// Back from a schedule to the Form 1040 field that opened it, with the return recomputed.
-int16_t back_to_form1040(int16_t field) {
-    resume_field = field;
-    compute_return();
-    return edit_form1040(1);
+EditorResult edit_form1040(int16_t screen, int16_t start) {
+    return edit_screen(form1040_screens[screen], start);
 }
 
 // F1 inside a sub-screen: the summary, then the same sub-screen on the same field.
-int16_t summary_then(ScreenTable table) {
+EditorResult summary_then(ScreenTable table, int16_t field) {
     show_summary();
-    resume_field = cur_field;
-    return edit_screen(table, 1);
+    return edit_screen(table, field);
 }
 
-// A run of schedule screens from first to last of a screen list (index keeps the current one):
+// A run of schedule screens, from first to last of a screen list.
+struct Schedule {
+    const ScreenTable* screens;
+    int16_t first;
+    int16_t last;
+};
+
+// Schedule A has three screens, Schedule B one for interest and two for dividends.
+Schedule schedule_of(F2Opens f2) {
+    if (f2 == F2Opens::schedule_b_interest)
+        return {schb_screens, 0, 0};
+    if (f2 == F2Opens::schedule_b_dividends)
+        return {schb_screens, 1, 2};
+    return {scha_screens, 0, 2};
+}
+
 // Enter, Down and PgDn go forward, wrapping from last to first; Up and PgUp go back, not below
-// first; Esc returns to the Form 1040 field that opened the schedule.
-int16_t schedule_loop(const ScreenTable* screens, int16_t& index, int16_t first, int16_t last,
-                      int16_t return_field) {
-    index = first;
-    int16_t code = edit_screen(screens[index], 0);
+// first; Esc returns, with the return recomputed, to the Form 1040 field that opened the
+// schedule.
+EditorResult schedule_loop(const Schedule& schedule, int16_t screen, int16_t return_field) {
+    int16_t index = schedule.first;
+    EditorResult result = edit_screen(schedule.screens[index], FIRST_INPUT);
     for (;;) {
-        if (is_forward(code)) {
-            index = index == last ? first : index + 1;
-            code = edit_screen(screens[index], 0);
-        } else if (is_backward(code)) {
-            if (index > first)
+        if (is_forward(result.exit)) {
+            index = index == schedule.last ? schedule.first : index + 1;
+            result = edit_screen(schedule.screens[index], FIRST_INPUT);
+        } else if (is_backward(result.exit)) {
+            if (index > schedule.first)
                 --index;
-            code = edit_screen(screens[index], 0);
-        } else if (code == PCKEY_F1) {
-            code = summary_then(screens[index]);
-        } else if (code == PCKEY_ESC) {
-            return back_to_form1040(return_field);
+            result = edit_screen(schedule.screens[index], FIRST_INPUT);
+        } else if (result.exit == EditorExit::f1) {
+            result = summary_then(schedule.screens[index], result.field);
+        } else if (result.exit == EditorExit::esc) {
+            compute_return();
+            return edit_form1040(screen, return_field);
         } else {
             // F2 and F5 have no meaning here: the same screen again, on the same field.
-            code = edit_screen(screens[index], 1);
+            result = edit_screen(schedule.screens[index], result.field);
         }
     }
 }
 
-// A worksheet opened by the editor's request; any leaving key returns to the Form 1040 field
-// that the editor recorded with the request.
-int16_t worksheet_loop(ScreenTable worksheet) {
-    const int16_t return_field = resume_field;
+// A worksheet opened by the editor's request; any leaving key returns, with the return
+// recomputed, to the Form 1040 field that the editor named with the request.
+EditorResult worksheet_loop(ScreenTable worksheet, int16_t screen, int16_t return_field) {
     console_bell();
-    int16_t code = edit_screen(worksheet, 0);
+    EditorResult result = edit_screen(worksheet, FIRST_INPUT);
     for (;;) {
-        if (is_forward(code) || is_backward(code) || code == PCKEY_ESC) {
+        if (is_forward(result.exit) || is_backward(result.exit) || result.exit == EditorExit::esc) {
             compute_return();
-            resume_field = return_field;
-            return edit_form1040(1);
+            return edit_form1040(screen, return_field);
         }
-        if (code == PCKEY_F1) {
-            code = summary_then(worksheet);
-        } else {
-            code = edit_screen(worksheet, 1);
-        }
+        if (result.exit == EditorExit::f1)
+            result = summary_then(worksheet, result.field);
+        else
+            result = edit_screen(worksheet, result.field);
     }
 }
 
-// One exit code of a Form 1040 screen; returns the code of the editor run that follows.
-int16_t dispatch(int16_t code) {
-    if (is_forward(code)) {
-        cur_screen = cur_screen == FORM1040_LAST ? 0 : cur_screen + 1;
-        return edit_form1040(0);
+// How a Form 1040 screen was left; returns the result of the editor run that follows.
+EditorResult dispatch(int16_t& screen, EditorResult result) {
+    if (is_forward(result.exit)) {
+        screen = screen == FORM1040_LAST ? 0 : screen + 1;
+        return edit_form1040(screen, FIRST_INPUT);
     }
-    if (is_backward(code)) {
-        if (cur_screen > 0)
-            --cur_screen;
-        return edit_form1040(0);
+    if (is_backward(result.exit)) {
+        if (screen > 0)
+            --screen;
+        return edit_form1040(screen, FIRST_INPUT);
     }
-    switch (code) {
-    case PCKEY_ESC:
+    switch (result.exit) {
+    case EditorExit::esc:
         quit_sequence();
-    case PCKEY_F1:
+    case EditorExit::f1:
         show_summary();
-        return edit_form1040(1);
-    case PCKEY_F5:
-        return print_command();
-    case PCKEY_F2:
-        // Schedule A (three screens), Schedule B interest (one), Schedule B dividends (two).
-        if (cur_screen == 4 && cur_field == 0)
-            return schedule_loop(scha_screens, scha_screen, 0, 2, 0);
-        if (cur_screen == 2 && cur_field == 2)
-            return schedule_loop(schb_screens, schb_screen, 0, 0, 2);
-        if (cur_screen == 2 && cur_field == 5)
-            return schedule_loop(schb_screens, schb_screen, 1, 2, 5);
-        break;
-    case EXIT_DEP_WORKSHEET:
-        return worksheet_loop(ws_dependent_table);
-    case EXIT_SS_WORKSHEET:
-        return worksheet_loop(ws_ss_table);
-    case EXIT_SEH_WORKSHEET:
-        return worksheet_loop(ws_seh_table);
-    default:
-        break;
+        return edit_form1040(screen, result.field);
+    case EditorExit::f5:
+        // After a good run the screen restarts at its first input field.
+        return edit_form1040(screen, print_command() ? FIRST_INPUT : result.field);
+    case EditorExit::f2: {
+        const F2Opens opens = form1040_screens[screen][result.field].f2;
+        if (opens == F2Opens::nothing)
+            return edit_form1040(screen, result.field);
+        return schedule_loop(schedule_of(opens), screen, result.field);
     }
-    // No other code comes from a Form 1040 screen; should one ever, stay on the same field.
-    return edit_form1040(1);
+    case EditorExit::dep_worksheet:
+        return worksheet_loop(ws_dependent_table, screen, result.field);
+    case EditorExit::ss_worksheet:
+        return worksheet_loop(ws_ss_table, screen, result.field);
+    case EditorExit::seh_worksheet:
+        return worksheet_loop(ws_seh_table, screen, result.field);
+    default:
+        // No other exit comes from a Form 1040 screen; should one ever, stay on the same field.
+        return edit_form1040(screen, result.field);
+    }
 }
 
 } // namespace
 
 void run_navigator() {
-    int16_t code = edit_form1040(0);
+    int16_t screen = 0;
+    EditorResult result = edit_form1040(screen, FIRST_INPUT);
     for (;;)
-        code = dispatch(code);
+        result = dispatch(screen, result);
 }

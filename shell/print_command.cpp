@@ -1,10 +1,9 @@
 // The print command: recompute the return, read the printer's status once, and with the
 // "P R I N T I N G" box on the screen send the Form 1040 copy, the schedules that apply and the
-// diagnostics report to the printer as one run; then back to the current Form 1040 screen.
+// diagnostics report to the printer as one run.
 #include "shell/print_command.h"
 
 #include "calc/compute.h"
-#include "editor/screen_editor.h"
 #include "report/print_forms.h"
 #include "report/printer.h"
 #include "window/console.h"
@@ -30,15 +29,15 @@ int print_documents() {
 
 } // namespace
 
-// A printer that is not ready, or a destination that failed during the run, leaves the user on
-// the field where F5 was pressed; after a good run the screen restarts at its first input field.
-int16_t print_command() {
+// A printer that is not ready, or a destination that failed during the run, is reported; the
+// answer says whether the run was printed whole.
+bool print_command() {
     compute_return();
     if (!printer_ready())
-        return edit_screen(form1040_screens[cur_screen], 1);
+        return false;
     if (!print_documents()) {
         printer_not_responding_box();
-        return edit_screen(form1040_screens[cur_screen], 1);
+        return false;
     }
-    return edit_screen(form1040_screens[cur_screen], 0);
+    return true;
 }

@@ -1,5 +1,6 @@
-// Lists of the record's fields for the computation's structural tests: the entered amount and
-// count fields, and everything compute_return writes, with a snapshot of its results.
+// Lists of the record's fields for the computation's structural tests, read from the field
+// catalogue: the entered amount and count fields, and everything compute_return writes, with a
+// snapshot of its results.
 #pragma once
 
 #include <cstddef>

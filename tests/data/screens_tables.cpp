@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/field_catalogue.h"
 #include "data/screens.h"
 #include "data/tax_return.h"
 
@@ -22,15 +23,8 @@ struct NamedTable {
 
 std::vector<NamedTable> all_tables() {
     std::vector<NamedTable> tables;
-    for (int i = 0; i < 7; ++i)
-        tables.push_back({"Form 1040 screen " + std::to_string(i), form1040_screens[i]});
-    for (int i = 0; i < 3; ++i)
-        tables.push_back({"Schedule A screen " + std::to_string(i), scha_screens[i]});
-    for (int i = 0; i < 3; ++i)
-        tables.push_back({"Schedule B screen " + std::to_string(i), schb_screens[i]});
-    tables.push_back({"dependent worksheet", ws_dependent_table});
-    tables.push_back({"social security worksheet", ws_ss_table});
-    tables.push_back({"health insurance worksheet", ws_seh_table});
+    for (const NamedScreen& s : all_screens())
+        tables.push_back({s.title, s.table});
     return tables;
 }
 
@@ -43,169 +37,6 @@ int record_count(ScreenTable table) {
 
 int input_column(const FieldDesc& f) {
     return f.col + static_cast<int>(std::strlen(f.label)) + 1;
-}
-
-// Every entered field of the return record with its capacity in bytes.
-struct EnteredField {
-    const char* text;
-    std::size_t cap;
-};
-
-template <std::size_t N> EnteredField field(char (&text)[N]) {
-    return {text, N};
-}
-
-std::vector<EnteredField> entered_fields() {
-    TaxReturn& r = tax_return;
-    std::vector<EnteredField> v = {
-        field(r.year_begin),
-        field(r.year_end),
-        field(r.year_end_yy),
-        field(r.first_name),
-        field(r.last_name),
-        field(r.ssn),
-        field(r.spouse_first_name),
-        field(r.spouse_last_name),
-        field(r.spouse_ssn),
-        field(r.home_address),
-        field(r.city_state_zip),
-        field(r.pec_you_yes),
-        field(r.pec_you_no),
-        field(r.pec_spouse_yes),
-        field(r.pec_spouse_no),
-        field(r.status_single),
-        field(r.status_joint),
-        field(r.status_separate),
-        field(r.separate_spouse_name),
-        field(r.status_hoh),
-        field(r.hoh_child_name),
-        field(r.status_widow),
-        field(r.widow_year),
-        field(r.f1040_6a),
-        field(r.f1040_6b),
-        field(r.dep_lived_count),
-        field(r.dep_away_count),
-        field(r.dep_other_count),
-        field(r.f1040_6d),
-        field(r.f1040_7),
-        field(r.f1040_8a),
-        field(r.f1040_8b),
-        field(r.f1040_9),
-        field(r.f1040_10),
-        field(r.f1040_11),
-        field(r.f1040_12),
-        field(r.f1040_13),
-        field(r.f1040_14),
-        field(r.f1040_15),
-        field(r.f1040_16a),
-        field(r.f1040_16b),
-        field(r.f1040_17a),
-        field(r.f1040_17b),
-        field(r.f1040_18),
-        field(r.f1040_19),
-        field(r.f1040_20),
-        field(r.f1040_21a),
-        field(r.f1040_22_type),
-        field(r.f1040_22),
-        field(r.f1040_24a),
-        field(r.f1040_24b),
-        field(r.f1040_27),
-        field(r.f1040_28),
-        field(r.alimony_ssn),
-        field(r.f1040_29),
-        field(r.deductions_heading),
-        field(r.age65_you),
-        field(r.blind_you),
-        field(r.age65_spouse),
-        field(r.blind_spouse),
-        field(r.f1040_33b),
-        field(r.f1040_33c),
-        field(r.f1040_47),
-        field(r.f1040_48),
-        field(r.recapture_4255),
-        field(r.recapture_8611),
-        field(r.recapture_8828),
-        field(r.f1040_50),
-        field(r.f1040_51),
-        field(r.f1040_52),
-        field(r.tax_4970),
-        field(r.tax_4972),
-        field(r.f1040_41),
-        field(r.f1040_42),
-        field(r.f1040_43),
-        field(r.credit_3800),
-        field(r.credit_8396),
-        field(r.credit_8801),
-        field(r.credit_other),
-        field(r.credit_other_form),
-        field(r.f1040_54),
-        field(r.withheld_1099),
-        field(r.f1040_55),
-        field(r.f1040_56),
-        field(r.f1040_57),
-        field(r.f1040_58),
-        field(r.f1040_59),
-        field(r.fuel_credit_form),
-        field(r.medical_expenses),
-        field(r.scha_5),
-        field(r.scha_6),
-        field(r.scha_7_name),
-        field(r.scha_7),
-        field(r.scha_9a),
-        field(r.scha_9b_payee),
-        field(r.scha_9b),
-        field(r.scha_10),
-        field(r.scha_11),
-        field(r.scha_13),
-        field(r.scha_14),
-        field(r.scha_15),
-        field(r.casualty_loss),
-        field(r.moving_expense),
-        field(r.scha_19),
-        field(r.scha_20_type),
-        field(r.scha_20),
-        field(r.gambling_losses),
-        field(r.scha_25_type),
-        field(r.scha_25_other),
-        field(r.schb_sf_payer),
-        field(r.schb_sf_amount),
-        field(r.schb_3),
-        field(r.schb_7),
-        field(r.schb_8),
-        field(r.schb_11a_yes),
-        field(r.schb_11a_no),
-        field(r.schb_11b),
-        field(r.schb_12_yes),
-        field(r.schb_12_no),
-        field(r.ws_disability_income),
-        field(r.ws_parsonage),
-        field(r.ws_meals_lodging),
-        field(r.ws_military),
-        field(r.ws_dep_skip),
-        field(r.ws_ss_lived_yes),
-        field(r.ws_ss_lived_no),
-        field(r.excl_sec135),
-        field(r.excl_sec911),
-        field(r.excl_sec931),
-        field(r.excl_sec933),
-        field(r.ws_ss_skip),
-        field(r.se_health_premiums),
-        field(r.ws_seh_skip),
-    };
-    for (int i = 0; i < DEPENDENT_ROWS; ++i) {
-        v.push_back(field(r.dep_name[i]));
-        v.push_back(field(r.dep_under1[i]));
-        v.push_back(field(r.dep_ssn[i]));
-        v.push_back(field(r.dep_relationship[i]));
-        v.push_back(field(r.dep_months[i]));
-    }
-    for (int i = 0; i < SCHB_ROWS; ++i) {
-        v.push_back(field(r.schb_int_payer[i]));
-        v.push_back(field(r.schb_int_amount[i]));
-        v.push_back(field(r.schb_div_payer[i]));
-        v.push_back(field(r.schb_div_amount[i]));
-    }
-    return v;
 }
 
 TEST(ScreenTables, EveryTableIsTerminatedAndHasInputFields) {
@@ -255,10 +86,9 @@ TEST(ScreenTables, LabelsAndInputAreasFitTheScreenWithoutOverlapping) {
     }
 }
 
-TEST(ScreenTables, EveryEnteredFieldIsOfferedOnceWithRoomForItsWidth) {
-    std::map<const char*, std::size_t> cap;
-    for (const EnteredField& e : entered_fields())
-        cap[e.text] = e.cap;
+// The catalogue and the screens agree: every entered field of the catalogue is offered on
+// exactly one screen, at the catalogue's width; nothing else is edited.
+TEST(ScreenTables, EveryEnteredFieldOfTheCatalogueIsOfferedOnceAtItsWidth) {
     std::map<const char*, int> offered;
     for (const NamedTable& t : all_tables()) {
         SCOPED_TRACE(t.name);
@@ -266,20 +96,21 @@ TEST(ScreenTables, EveryEnteredFieldIsOfferedOnceWithRoomForItsWidth) {
             const FieldDesc& f = t.table[i];
             SCOPED_TRACE("record " + std::to_string(i));
             ASSERT_NE(f.target, nullptr);
+            const Field* row = field_by_text(f.target);
             if (f.width == 0) {
-                EXPECT_EQ(cap.count(f.target), 0u) << "display-only record edits a field";
+                EXPECT_EQ(row, nullptr) << "display-only record on a field of the return";
                 EXPECT_STREQ(f.target, "");
                 continue;
             }
-            auto it = cap.find(f.target);
-            ASSERT_NE(it, cap.end()) << "target is not an entered field of the return";
-            EXPECT_GE(it->second, static_cast<std::size_t>(f.width) + 1);
+            ASSERT_NE(row, nullptr) << "target is no field of the catalogue";
+            EXPECT_TRUE(is_entered(row->kind)) << row->key;
+            EXPECT_EQ(f.width, row->width) << row->key;
+            EXPECT_EQ(row->capacity, row->width + 1) << row->key;
             ++offered[f.target];
         }
     }
-    for (const EnteredField& e : entered_fields())
-        EXPECT_EQ(offered[e.text], 1)
-            << "field at offset " << (e.text - reinterpret_cast<const char*>(&tax_return));
+    for (const Field& row : field_catalogue())
+        EXPECT_EQ(offered[row.text], is_entered(row.kind) ? 1 : 0) << row.key;
 }
 
 TEST(ScreenTables, ColoursFollowTheGroupOfTheTable) {
@@ -351,6 +182,17 @@ TEST(ScreenTables, InputAreasAndIndexesWhereTheFormPutsThem) {
     // between them is display-only.
     EXPECT_EQ(form1040_screens[1][2].width, 0);
     EXPECT_EQ(form1040_screens[1][3].target, tax_return.f1040_6b);
+}
+
+TEST(ScreenTables, TheNamedListHoldsEveryScreenInTheOrderAUserMeetsThem) {
+    std::vector<ScreenTable> expected(form1040_screens, form1040_screens + 7);
+    expected.insert(expected.end(), scha_screens, scha_screens + 3);
+    expected.insert(expected.end(), schb_screens, schb_screens + 3);
+    expected.insert(expected.end(), {ws_dependent_table, ws_ss_table, ws_seh_table});
+    std::vector<ScreenTable> listed;
+    for (const NamedScreen& s : all_screens())
+        listed.push_back(s.table);
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(ScreenTables, RecordCountsOfEveryTable) {

@@ -19,22 +19,25 @@ inline std::string X(int code) {
 }
 
 // The result of running until a return or until the keys run out (waiting is then true).
-struct KeyRun {
+template <typename R> struct KeyRunOf {
     bool waiting = false;
-    int16_t code = 0;
+    R result{};
 };
 
-template <typename F> KeyRun run_on_keys(std::string_view keys, F body) {
+template <typename F> auto run_on_keys(std::string_view keys, F body) {
+    using Run = KeyRunOf<decltype(body())>;
     headless_keys(keys);
     try {
-        return {false, body()};
+        return Run{false, body()};
     } catch (const HeadlessKeysExhausted&) {
-        return {true, 0};
+        return Run{true, {}};
     }
 }
 
-inline KeyRun run_screen(ScreenTable table, int16_t redraw, std::string_view keys) {
-    return run_on_keys(keys, [&] { return edit_screen(table, redraw); });
+using KeyRun = KeyRunOf<EditorResult>;
+
+inline KeyRun run_screen(ScreenTable table, int16_t start, std::string_view keys) {
+    return run_on_keys(keys, [&] { return edit_screen(table, start); });
 }
 
 struct BoxText {

@@ -87,10 +87,9 @@ TEST(EditorRandomKeys, NoStreamOfKeysWritesPastAFieldOrCrashes) {
             int runs = 0;
             try {
                 for (;;) {
-                    cur_screen = static_cast<int16_t>(rng() % 7);
-                    resume_field = inputs[rng() % inputs.size()];
+                    const int16_t start = inputs[rng() % inputs.size()];
                     const uint8_t attr = video.text_attr;
-                    edit_screen(tables[t], 1);
+                    edit_screen(tables[t], start);
                     ASSERT_EQ(video.text_attr, attr);
                     ++runs;
                 }

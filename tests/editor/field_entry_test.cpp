@@ -24,7 +24,7 @@ class FieldEntry : public ::testing::Test {
     }
 
     // Edits text in a field of width at (col, row), as the editor calls it.
-    KeyRun edit(char* text, int16_t width, int col, int row, const std::string& keys) {
+    KeyRunOf<EndKey> edit(char* text, int16_t width, int col, int row, const std::string& keys) {
         win_gotoxy(static_cast<int16_t>(col), static_cast<int16_t>(row));
         return run_on_keys(keys, [&] { return edit_field(text, width, 0, INPUT); });
     }
@@ -51,9 +51,9 @@ TEST_F(FieldEntry, PaintFieldBlanksTheAreaInItsAttributeAndKeepsTextAttr) {
 TEST_F(FieldEntry, OvertypingARightJustifiedAmountShowsAndStoresTheMix) {
     char text[11] = "       123";
     video.text_attr = 0x1F;
-    KeyRun run = edit(text, 10, 69, 3, "456\r");
+    KeyRunOf<EndKey> run = edit(text, 10, 69, 3, "456\r");
     ASSERT_FALSE(run.waiting);
-    EXPECT_EQ(run.code, PCKEY_ENTER);
+    EXPECT_EQ(run.result, EndKey::enter);
     EXPECT_STREQ(text, "456    123");
     EXPECT_EQ(headless_text(69, 3, 10), "456    123");
     for (int c = 69; c <= 78; ++c)
@@ -64,7 +64,7 @@ TEST_F(FieldEntry, OvertypingARightJustifiedAmountShowsAndStoresTheMix) {
 
 TEST_F(FieldEntry, TheCursorFollowsTheTextAndStartsAtTheField) {
     char text[11] = "abc";
-    KeyRun run = edit(text, 10, 30, 5, "");
+    KeyRunOf<EndKey> run = edit(text, 10, 30, 5, "");
     ASSERT_TRUE(run.waiting);
     EXPECT_EQ(headless_cursor_col(), 30);
     EXPECT_EQ(headless_cursor_row(), 5);
@@ -82,8 +82,8 @@ TEST_F(FieldEntry, TheCursorFollowsTheTextAndStartsAtTheField) {
 
 TEST_F(FieldEntry, TheCharacterBeyondTheWidthRingsTheBell) {
     char text[11] = "";
-    KeyRun run = edit(text, 10, 69, 3, "12345678901\r");
-    EXPECT_EQ(run.code, PCKEY_ENTER);
+    KeyRunOf<EndKey> run = edit(text, 10, 69, 3, "12345678901\r");
+    EXPECT_EQ(run.result, EndKey::enter);
     EXPECT_STREQ(text, "1234567890");
     EXPECT_EQ(headless_bells(), 1);
     EXPECT_EQ(headless_char(79, 3), ' ') << "nothing is written past the field";
@@ -91,7 +91,7 @@ TEST_F(FieldEntry, TheCharacterBeyondTheWidthRingsTheBell) {
 
 TEST_F(FieldEntry, InsertModeShowsABlockCursorAndPushesTheRestRight) {
     char text[11] = "abc";
-    KeyRun run = edit(text, 10, 20, 7, X(PCKEY_RIGHT) + X(PCKEY_INS) + "X");
+    KeyRunOf<EndKey> run = edit(text, 10, 20, 7, X(PCKEY_RIGHT) + X(PCKEY_INS) + "X");
     ASSERT_TRUE(run.waiting);
     EXPECT_TRUE(cursor_is_block());
     EXPECT_EQ(headless_text(20, 7, 5), "aXbc ");
@@ -99,7 +99,7 @@ TEST_F(FieldEntry, InsertModeShowsABlockCursorAndPushesTheRestRight) {
 
     std::strcpy(text, "abc");
     run = edit(text, 10, 20, 7, X(PCKEY_INS) + "\r");
-    EXPECT_EQ(run.code, PCKEY_ENTER);
+    EXPECT_EQ(run.result, EndKey::enter);
     EXPECT_TRUE(headless_cursor_visible());
     EXPECT_FALSE(cursor_is_block()) << "the normal cursor after leaving the field";
 
@@ -110,7 +110,8 @@ TEST_F(FieldEntry, InsertModeShowsABlockCursorAndPushesTheRestRight) {
 
 TEST_F(FieldEntry, DeletingClosesTheGapOnScreen) {
     char text[11] = "abcdef";
-    KeyRun run = edit(text, 10, 10, 2, X(PCKEY_RIGHT) + X(PCKEY_RIGHT) + X(PCKEY_RIGHT) + "\b");
+    KeyRunOf<EndKey> run =
+        edit(text, 10, 10, 2, X(PCKEY_RIGHT) + X(PCKEY_RIGHT) + X(PCKEY_RIGHT) + "\b");
     ASSERT_TRUE(run.waiting);
     EXPECT_EQ(headless_text(10, 2, 10), "abdef     ");
     EXPECT_EQ(headless_cursor_col(), 12);
@@ -124,7 +125,7 @@ TEST_F(FieldEntry, DeletingClosesTheGapOnScreen) {
 TEST_F(FieldEntry, TheCursorWrapsAtTheRightEdgeAndComesBack) {
     // A 12-wide field at column 69 ends in column 80.
     char text[13] = "";
-    KeyRun run = edit(text, 12, 69, 4, "123456789012");
+    KeyRunOf<EndKey> run = edit(text, 12, 69, 4, "123456789012");
     ASSERT_TRUE(run.waiting);
     EXPECT_EQ(headless_text(69, 4, 12), "123456789012");
     EXPECT_EQ(headless_cursor_col(), 1);
@@ -146,12 +147,17 @@ TEST_F(FieldEntry, TheCursorWrapsAtTheRightEdgeAndComesBack) {
 
 TEST_F(FieldEntry, EscStoresTheTextAsTypedAndEveryEndingKeyIsReturned) {
     char text[11] = "";
-    KeyRun run = edit(text, 10, 5, 5, "12a\x1b");
-    EXPECT_EQ(run.code, PCKEY_ESC);
+    KeyRunOf<EndKey> run = edit(text, 10, 5, 5, "12a\x1b");
+    EXPECT_EQ(run.result, EndKey::esc);
     EXPECT_STREQ(text, "12a");
-    for (int code : {PCKEY_F1, PCKEY_F2, PCKEY_F5, PCKEY_UP, PCKEY_PGUP, PCKEY_DOWN, PCKEY_PGDN}) {
+    const std::pair<int, EndKey> endings[] = {
+        {PCKEY_F1, EndKey::f1},     {PCKEY_F2, EndKey::f2},     {PCKEY_F5, EndKey::f5},
+        {PCKEY_UP, EndKey::up},     {PCKEY_PGUP, EndKey::pgup}, {PCKEY_DOWN, EndKey::down},
+        {PCKEY_PGDN, EndKey::pgdn},
+    };
+    for (auto [code, end] : endings) {
         run = edit(text, 10, 5, 5, X(61) + X(code)); // F3 is not a key of the editor
-        EXPECT_EQ(run.code, code);
+        EXPECT_EQ(run.result, end);
     }
 }
 

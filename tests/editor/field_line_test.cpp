@@ -15,7 +15,7 @@ std::string X(int code) {
 
 struct Outcome {
     std::string text;
-    int16_t end_key = 0; // 0 when the keys ran out without an ending key
+    EndKey end_key = EndKey::none; // none when the keys ran out without an ending key
     int refused = 0;
 };
 
@@ -25,7 +25,7 @@ Outcome type(const std::string& initial, int16_t width, const std::string& keys,
     FieldLine line;
     field_line_start(&line, initial.c_str(), width, start);
     Outcome out;
-    for (std::size_t i = 0; i < keys.size() && out.end_key == 0; ++i) {
+    for (std::size_t i = 0; i < keys.size() && out.end_key == EndKey::none; ++i) {
         char key = keys[i];
         char ext = 0;
         if (key == 0 && i + 1 < keys.size())
@@ -97,25 +97,25 @@ TEST(FieldLine, KeySequencesGiveTheStoredText) {
         SCOPED_TRACE(c.name);
         Outcome out = type(c.initial, c.width, c.keys);
         EXPECT_EQ(out.text, c.expected);
-        EXPECT_EQ(out.end_key, PCKEY_ENTER);
+        EXPECT_EQ(out.end_key, EndKey::enter);
         EXPECT_EQ(out.refused, c.refused);
     }
 }
 
 TEST(FieldLine, EveryEndingKeyStopsTheEntryWithItsCode) {
-    const std::pair<std::string, int16_t> endings[] = {
-        {"\r", 13},          {"\x1b", 27},        {X(PCKEY_F1), 59},
-        {X(PCKEY_F2), 60},   {X(PCKEY_F5), 63},   {X(PCKEY_UP), 72},
-        {X(PCKEY_PGUP), 73}, {X(PCKEY_DOWN), 80}, {X(PCKEY_PGDN), 81},
+    const std::pair<std::string, EndKey> endings[] = {
+        {"\r", EndKey::enter},         {"\x1b", EndKey::esc},         {X(PCKEY_F1), EndKey::f1},
+        {X(PCKEY_F2), EndKey::f2},     {X(PCKEY_F5), EndKey::f5},     {X(PCKEY_UP), EndKey::up},
+        {X(PCKEY_PGUP), EndKey::pgup}, {X(PCKEY_DOWN), EndKey::down}, {X(PCKEY_PGDN), EndKey::pgdn},
     };
     for (const auto& [key, code] : endings) {
-        SCOPED_TRACE(code);
+        SCOPED_TRACE(static_cast<int>(code));
         Outcome out = type("12", 10, "a" + key + "b");
         EXPECT_EQ(out.end_key, code);
         EXPECT_EQ(out.text, "a2") << "the text as it stood when the key was pressed";
     }
     // Keys that share a code with an ending key as ordinary characters do not end the entry.
-    EXPECT_EQ(type("", 10, "HIPQ;<?").end_key, 0);
+    EXPECT_EQ(type("", 10, "HIPQ;<?").end_key, EndKey::none);
     EXPECT_EQ(type("", 10, "HIPQ;<?").text, "HIPQ;<?");
 }
 

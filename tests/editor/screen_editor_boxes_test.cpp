@@ -215,8 +215,7 @@ TEST(EditorBoxes, EveryBoxAtItsPlaceWithItsLinesWhileItWaits) {
         headless_start();
         clear_return();
         c.setup();
-        resume_field = c.start_field;
-        KeyRun run = run_screen(c.table, 1, c.keys);
+        KeyRun run = run_screen(c.table, c.start_field, c.keys);
         ASSERT_TRUE(run.waiting) << "the box waits for a key";
         expect_box(c.col, c.row, c.width, c.height, c.frame_attr, c.lines);
         EXPECT_EQ(headless_bells(), c.bells);
@@ -227,7 +226,7 @@ TEST(EditorBoxes, EveryBoxAtItsPlaceWithItsLinesWhileItWaits) {
 TEST(EditorBoxes, ClosingABoxGivesBackTheScreenItCovered) {
     headless_start();
     clear_return();
-    KeyRun run = run_screen(form1040_screens[2], 0, "");
+    KeyRun run = run_screen(form1040_screens[2], FIRST_INPUT, "");
     ASSERT_TRUE(run.waiting);
     std::vector<std::string> before;
     for (int row = 1; row <= 25; ++row)
@@ -235,7 +234,7 @@ TEST(EditorBoxes, ClosingABoxGivesBackTheScreenItCovered) {
 
     headless_start();
     clear_return();
-    run = run_screen(form1040_screens[2], 0, "12a\rk");
+    run = run_screen(form1040_screens[2], FIRST_INPUT, "12a\rk");
     ASSERT_TRUE(run.waiting);
     for (int row = 1; row <= 25; ++row)
         EXPECT_EQ(headless_row_text(row),
@@ -248,8 +247,7 @@ TEST(EditorBoxes, TheCapitalLossFieldIsRepaintedBeforeItsBox) {
     headless_start();
     clear_return();
     set_field(r.status_single, "x");
-    resume_field = 10;
-    KeyRun run = run_screen(form1040_screens[2], 1, "-4000\r");
+    KeyRun run = run_screen(form1040_screens[2], 10, "-4000\r");
     ASSERT_TRUE(run.waiting);
     EXPECT_EQ(headless_text(68, 16, 10), "     -4000");
 }
@@ -259,8 +257,7 @@ TEST(EditorBoxes, TheQuestionLeavesTheCursorAfterItsLastLineAndKeepsTheAnswer) {
     clear_return();
     set_field(r.status_single, "x");
     set_field(r.f1040_7, "     90000");
-    resume_field = 10;
-    KeyRun run = run_screen(form1040_screens[2], 1, "5000\r");
+    KeyRun run = run_screen(form1040_screens[2], 10, "5000\r");
     ASSERT_TRUE(run.waiting);
     EXPECT_EQ(headless_cursor_col(), 10 + 1 + 21);
     EXPECT_EQ(headless_cursor_row(), 14 + 7);
@@ -271,11 +268,10 @@ TEST(EditorBoxes, TheQuestionLeavesTheCursorAfterItsLastLineAndKeepsTheAnswer) {
         clear_return();
         set_field(r.status_single, "x");
         set_field(r.f1040_7, "     90000");
-        resume_field = 10;
-        run = run_screen(form1040_screens[2], 1, std::string("5000\r") + answer + "\x1b");
+        run = run_screen(form1040_screens[2], 10, std::string("5000\r") + answer + "\x1b");
         ASSERT_FALSE(run.waiting);
         EXPECT_EQ(ltcg_answer, answer);
-        EXPECT_EQ(resume_field, 11) << "Enter moved on to line 14";
+        EXPECT_EQ(run.result.field, 11) << "Enter moved on to line 14";
     }
 }
 

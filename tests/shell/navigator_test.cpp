@@ -10,6 +10,7 @@
 #include "data/tax_return.h"
 #include "editor/screen_editor.h"
 #include "shell/navigator.h"
+#include "tests/report/recording_printer.h"
 #include "tests/support/headless.h"
 #include "tests/support/returns.h"
 #include "window/keys.h"
@@ -29,11 +30,6 @@ std::string repeat(const std::string& s, int n) {
 void start_afresh() {
     headless_start();
     clear_return();
-    cur_screen = 0;
-    cur_field = 0;
-    resume_field = 0;
-    scha_screen = 0;
-    schb_screen = 0;
 }
 
 // Runs the program afresh, from its first screen, on the keys until it waits for more.
@@ -66,22 +62,21 @@ class Navigator : public testing::Test {
 TEST_F(Navigator, PageDownCyclesTheSevenScreensAndPageUpStopsAtTheFirst) {
     for (int presses : {1, 6, 7, 9}) {
         run_until_waiting(repeat(K(PCKEY_PGDN), presses));
-        EXPECT_EQ(cur_screen, presses % 7) << presses;
-        EXPECT_TRUE(screen_shows(form1040_screens[presses % 7]));
+        EXPECT_TRUE(screen_shows(form1040_screens[presses % 7])) << presses;
     }
     run_until_waiting(K(PCKEY_PGDN) + K(PCKEY_PGUP) + K(PCKEY_PGUP));
-    EXPECT_EQ(cur_screen, 0);
+    EXPECT_TRUE(screen_shows(form1040_screens[0]));
     expect_cursor_on(form1040_screens[0], 1);
 }
 
 TEST_F(Navigator, EnterOnTheLastFieldAndUpOnTheFirstChangeScreens) {
     // Screen 6 has eight input fields: Enter past the last one wraps to screen 0.
     run_until_waiting(repeat(K(PCKEY_PGDN), 6) + repeat("\r", 7));
-    EXPECT_EQ(cur_screen, 6);
+    EXPECT_TRUE(screen_shows(form1040_screens[6]));
     run_until_waiting(repeat(K(PCKEY_PGDN), 6) + repeat("\r", 8));
-    EXPECT_EQ(cur_screen, 0);
+    EXPECT_TRUE(screen_shows(form1040_screens[0]));
     run_until_waiting(repeat(K(PCKEY_PGDN), 2) + K(PCKEY_UP));
-    EXPECT_EQ(cur_screen, 1);
+    EXPECT_TRUE(screen_shows(form1040_screens[1]));
     expect_cursor_on(form1040_screens[1], 1);
 }
 
@@ -91,12 +86,10 @@ TEST_F(Navigator, ScheduleAOpensFromTheDeductionsHeadingAndEscReturnsThere) {
     EXPECT_TRUE(screen_shows(scha_screens[0]));
     // PgDn through the three screens wraps to the first; PgUp there stays.
     run_until_waiting(open + repeat(K(PCKEY_PGDN), 3) + K(PCKEY_PGUP));
-    EXPECT_EQ(scha_screen, 0);
+    EXPECT_TRUE(screen_shows(scha_screens[0]));
     run_until_waiting(open + K(PCKEY_PGDN));
-    EXPECT_EQ(scha_screen, 1);
     EXPECT_TRUE(screen_shows(scha_screens[1]));
     run_until_waiting(open + K(PCKEY_PGDN) + "\x1b");
-    EXPECT_EQ(cur_screen, 4);
     EXPECT_TRUE(screen_shows(form1040_screens[4]));
     expect_cursor_on(form1040_screens[4], 0);
 }
@@ -106,9 +99,8 @@ TEST_F(Navigator, ScheduleBInterestIsOneScreenAndEscReturnsToLine8a) {
     const std::string in_b = to_8a + K(PCKEY_F2) + K(PCKEY_PGDN) + K(PCKEY_PGUP);
     run_until_waiting(in_b);
     EXPECT_TRUE(screen_shows(schb_screens[0]));
-    EXPECT_EQ(schb_screen, 0);
     run_until_waiting(in_b + "\x1b");
-    EXPECT_EQ(cur_screen, 2);
+    EXPECT_TRUE(screen_shows(form1040_screens[2]));
     expect_cursor_on(form1040_screens[2], 2);
 }
 
@@ -116,23 +108,21 @@ TEST_F(Navigator, ScheduleBDividendsLoopsOverTwoScreensAndEscReturnsToLine9) {
     const std::string to_9 = repeat(K(PCKEY_PGDN), 2) + repeat(K(PCKEY_DOWN), 3);
     const std::string open = to_9 + K(PCKEY_F2);
     run_until_waiting(open);
-    EXPECT_EQ(schb_screen, 1);
     EXPECT_TRUE(screen_shows(schb_screens[1]));
     run_until_waiting(open + K(PCKEY_PGDN));
-    EXPECT_EQ(schb_screen, 2);
     EXPECT_TRUE(screen_shows(schb_screens[2]));
     run_until_waiting(open + repeat(K(PCKEY_PGDN), 2));
-    EXPECT_EQ(schb_screen, 1);
+    EXPECT_TRUE(screen_shows(schb_screens[1]));
     run_until_waiting(open + K(PCKEY_PGUP));
-    EXPECT_EQ(schb_screen, 1);
+    EXPECT_TRUE(screen_shows(schb_screens[1]));
     run_until_waiting(open + K(PCKEY_PGUP) + "\x1b");
-    EXPECT_EQ(cur_screen, 2);
+    EXPECT_TRUE(screen_shows(form1040_screens[2]));
     expect_cursor_on(form1040_screens[2], 5);
 }
 
 TEST_F(Navigator, F5AndF2InsideASubScreenShowTheSameSubScreenOnTheSameField) {
-    // Schedule A screen 0, field 4 (state and local taxes). F5 has no action there, and the
-    // F2 rule (screen 4, field 0) matches on the first field of the Schedule A screen too.
+    // Schedule A screen 0, field 4 (state and local taxes). F5 has no action there, and F2 opens
+    // nothing from a schedule's own fields.
     const std::string open = repeat(K(PCKEY_PGDN), 4) + K(PCKEY_F2);
     run_until_waiting(open + "\r" + K(PCKEY_F5));
     EXPECT_TRUE(screen_shows(scha_screens[0]));
@@ -175,7 +165,6 @@ TEST_F(Navigator, SocialSecurityWorksheetOpensWithABellAndReturnsAfterLine21a) {
     EXPECT_TRUE(screen_shows(ws_ss_table));
     EXPECT_EQ(headless_bells(), 1);
     run_until_waiting(open + repeat("\r", 6) + "\x1b");
-    EXPECT_EQ(cur_screen, 3);
     EXPECT_TRUE(screen_shows(form1040_screens[3]));
     expect_cursor_on(form1040_screens[3], 5);
     // Leaving the worksheet recomputed the return.
@@ -195,6 +184,35 @@ TEST_F(Navigator, WorksheetSummaryKeepsTheReturnPosition) {
     run_until_waiting(summary + K(PCKEY_PGDN));
     expect_cursor_on(form1040_screens[2], 10);
     EXPECT_EQ(std::string(tax_return.f1040_26), "      2000");
+}
+
+// After a good print run the screen restarts at its first input field; when nothing was printed
+// (the printer not ready, or the run failed) the user stays on the field where F5 was pressed.
+TEST_F(Navigator, AfterPrintingTheScreenRestartsOrKeepsTheField) {
+    struct Case {
+        const char* name;
+        uint8_t status;
+        bool fail_run;
+        int field_then;
+    };
+    const Case cases[] = {
+        {"printed", 0x90, false, 1},
+        {"not ready", 0x08, false, 5},
+        {"failed during the run", 0x90, true, 5},
+    };
+    // Line 9 is field 5 of Form 1040 screen 2; the boxes of a failure take one key.
+    const std::string f5_on_line_9 =
+        repeat(K(PCKEY_PGDN), 2) + repeat(K(PCKEY_DOWN), 3) + K(PCKEY_F5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recording_printer::install();
+        recording_printer::status_byte = c.status;
+        recording_printer::fail_run = c.fail_run;
+        run_until_waiting(f5_on_line_9 + (c.field_then == 1 ? "" : " "));
+        recording_printer::uninstall();
+        EXPECT_TRUE(screen_shows(form1040_screens[2]));
+        expect_cursor_on(form1040_screens[2], c.field_then);
+    }
 }
 
 TEST_F(Navigator, EscOnAForm1040ScreenShowsTheClosingBoxAndExitsAfterAKey) {

@@ -1,6 +1,7 @@
 // The print command on the headless console with a scripted printer: recompute, one status
-// reading, the "P R I N T I N G" box while the documents go out, and the way back to the current
-// Form 1040 screen (its first input field after a run, the same field when nothing was printed).
+// reading, the "P R I N T I N G" box while the documents go out, and the answer whether the run
+// was printed whole (the navigator then restarts the screen or keeps the field: see
+// navigator_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,26 +10,12 @@
 #include "calc/amount.h"
 #include "data/screens.h"
 #include "data/tax_return.h"
-#include "editor/screen_editor.h"
 #include "shell/print_command.h"
 #include "tests/report/recording_printer.h"
 #include "tests/support/headless.h"
 #include "tests/support/returns.h"
 
 namespace {
-
-// The index of the first input field of a screen table.
-int16_t first_input(ScreenTable table) {
-    int16_t i = 0;
-    while (table[i].width == 0)
-        ++i;
-    return i;
-}
-
-// The cell where the editor puts the cursor in a field.
-int input_col(const FieldDesc& f) {
-    return f.col + static_cast<int>(std::strlen(f.label)) + 1;
-}
 
 // Whether the printing box stands at its place: frame at columns 19 and 37, rows 9 and 13 in the
 // normal attribute, the text in reverse video at column 21 of row 11.
@@ -46,8 +33,6 @@ class PrintCommand : public testing::Test {
         headless_start();
         clear_return();
         recording_printer::install();
-        cur_screen = 2;
-        resume_field = 5; // as the editor leaves it when F5 is pressed on field 5
         recording_printer::on_write = [this] {
             if (writes++ == 0)
                 box_during_run = printing_box_shown();
@@ -55,22 +40,15 @@ class PrintCommand : public testing::Test {
     }
     void TearDown() override { recording_printer::uninstall(); }
 
-    // Runs the command up to the editor's wait for a key on the screen it returns to.
-    void run_until_editor_waits() { EXPECT_THROW(print_command(), HeadlessKeysExhausted); }
-
-    void expect_on_field(int16_t index) {
-        const FieldDesc& f = form1040_screens[cur_screen][index];
-        EXPECT_EQ(cur_field, index);
-        EXPECT_EQ(headless_cursor_col(), input_col(f));
-        EXPECT_EQ(headless_cursor_row(), f.row);
-    }
+    // Runs the command until a box waits for a key.
+    void run_until_box_waits() { EXPECT_THROW(print_command(), HeadlessKeysExhausted); }
 
     int writes = 0;
     bool box_during_run = false;
 };
 
 TEST_F(PrintCommand, ReadyPrinterPrintsEveryDocumentUnderTheBox) {
-    run_until_editor_waits();
+    EXPECT_TRUE(print_command());
     EXPECT_EQ(recording_printer::status_reads, 1);
     EXPECT_EQ(recording_printer::runs, 1);
     EXPECT_TRUE(box_during_run);
@@ -79,14 +57,13 @@ TEST_F(PrintCommand, ReadyPrinterPrintsEveryDocumentUnderTheBox) {
         lines += c == '\n';
     EXPECT_EQ(lines, 132u + 62u);
     EXPECT_FALSE(printing_box_shown());
-    expect_on_field(first_input(form1040_screens[2]));
 }
 
 // The amount typed last is printed: the return is recomputed before the run.
 TEST_F(PrintCommand, RecomputesBeforePrinting) {
     set_field(tax_return.status_single, "X");
     set_field(tax_return.f1040_7, "     30000");
-    run_until_editor_waits();
+    EXPECT_TRUE(print_command());
     const std::string total_income =
         "23  Add far right column lines 7-22. Your total income.......... 23.      30000\n";
     EXPECT_NE(recording_printer::bytes.find(total_income), std::string::npos);
@@ -98,18 +75,17 @@ TEST_F(PrintCommand, PrinterNotReadyPrintsNothingAndKeepsTheField) {
         recording_printer::install();
         recording_printer::status_byte = status;
         headless_keys(" ");
-        run_until_editor_waits();
+        EXPECT_FALSE(print_command());
         EXPECT_EQ(recording_printer::runs, 0);
         EXPECT_EQ(recording_printer::bytes, "");
-        expect_on_field(5);
     }
 }
 
 // A destination that fails during the run: after the run (the printing box closed) the
-// not-responding box, once; then the same field, as when the printer was not ready.
+// not-responding box, once; the run counts as not printed, as when the printer was not ready.
 TEST_F(PrintCommand, FailureDuringTheRunIsReportedAfterIt) {
     recording_printer::fail_run = true;
-    run_until_editor_waits(); // waits in the not-responding box
+    run_until_box_waits(); // waits in the not-responding box
     EXPECT_EQ(recording_printer::runs, 1);
     EXPECT_TRUE(box_during_run);
     EXPECT_FALSE(printing_box_shown());
@@ -120,10 +96,9 @@ TEST_F(PrintCommand, FailureDuringTheRunIsReportedAfterIt) {
     recording_printer::install();
     recording_printer::fail_run = true;
     headless_keys(" ");
-    run_until_editor_waits();
+    EXPECT_FALSE(print_command());
     EXPECT_EQ(recording_printer::runs, 1) << "the run is not repeated";
     EXPECT_NE(headless_text(13, 21, 38), "Printer not responding. Press any key,");
-    expect_on_field(5);
 }
 
 } // namespace

@@ -48,8 +48,6 @@ std::string random_keys(std::mt19937& rng, int count) {
 void start_program() {
     headless_start();
     clear_return();
-    cur_screen = cur_field = resume_field = 0;
-    scha_screen = schb_screen = 0;
 }
 
 void expect_fields_within_width(ScreenTable t) {

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "check/field_check.h"
 #include "data/screens.h"
 #include "data/tax_return.h"
-#include "editor/field_check.h"
 #include "tests/support/returns.h"
 
 namespace {
 
 TaxReturn& r = tax_return;
 
-int16_t leave(char* target) {
-    return check_field(target, 10, 0);
+CheckResult leave(char* target) {
+    return check_field(target);
 }
 
 class FieldCheck : public ::testing::Test {
@@ -37,33 +37,33 @@ TEST(NotNumeric, AcceptsOnlyBlanksMinusPointAndDigits) {
 TEST_F(FieldCheck, AmountsAreNormalisedToWholeDollarsInTenColumns) {
     struct Case {
         const char* typed;
-        int16_t result;
+        CheckResult result;
         const char* stored;
     };
     const Case cases[] = {
-        {"", CHECK_OK, ""},
-        {"30000", CHECK_REDRAW, "     30000"},
-        {"12.50", CHECK_REDRAW, "        13"},
-        {"12.49", CHECK_REDRAW, "        12"},
-        {"-250", CHECK_REDRAW, "      -250"},
-        {"4 5 6", CHECK_REDRAW, "         4"},
-        {"5-3", CHECK_REDRAW, "         5"},
-        {"  77  ", CHECK_REDRAW, "        77"},
-        {"-", CHECK_REDRAW, "         0"},
-        {"1999999800", CHECK_REDRAW, "1999999744"}, // the value passes through a float
+        {"", CheckResult::ok, ""},
+        {"30000", CheckResult::redraw, "     30000"},
+        {"12.50", CheckResult::redraw, "        13"},
+        {"12.49", CheckResult::redraw, "        12"},
+        {"-250", CheckResult::redraw, "      -250"},
+        {"4 5 6", CheckResult::redraw, "         4"},
+        {"5-3", CheckResult::redraw, "         5"},
+        {"  77  ", CheckResult::redraw, "        77"},
+        {"-", CheckResult::redraw, "         0"},
+        {"1999999800", CheckResult::redraw, "1999999744"}, // the value passes through a float
         // Ten digits within the 32-bit range fit the field: up to the last float below 2^31.
-        {"2100000000", CHECK_REDRAW, "2100000000"},
-        {"2147483500", CHECK_REDRAW, "2147483520"},
-        {"1,000", CHECK_NOT_NUMBER, "1,000"},
-        {"$5", CHECK_NOT_NUMBER, "$5"},
-        {"+5", CHECK_NOT_NUMBER, "+5"},
-        {"12a", CHECK_NOT_NUMBER, "12a"},
+        {"2100000000", CheckResult::redraw, "2100000000"},
+        {"2147483500", CheckResult::redraw, "2147483520"},
+        {"1,000", CheckResult::not_number, "1,000"},
+        {"$5", CheckResult::not_number, "$5"},
+        {"+5", CheckResult::not_number, "+5"},
+        {"12a", CheckResult::not_number, "12a"},
         // Whole-dollar texts that would not fit in the 10 columns are refused as typed.
-        {"9999999999", CHECK_NOT_NUMBER, "9999999999"},
-        {"-999999999", CHECK_NOT_NUMBER, "-999999999"},
+        {"9999999999", CheckResult::not_number, "9999999999"},
+        {"-999999999", CheckResult::not_number, "-999999999"},
         // As a float these are 2^31, beyond the 32-bit range of whole dollars.
-        {"2147483647", CHECK_NOT_NUMBER, "2147483647"},
-        {"2147483600", CHECK_NOT_NUMBER, "2147483600"},
+        {"2147483647", CheckResult::not_number, "2147483647"},
+        {"2147483600", CheckResult::not_number, "2147483600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -73,8 +73,8 @@ TEST_F(FieldCheck, AmountsAreNormalisedToWholeDollarsInTenColumns) {
     }
 }
 
-// Every width-10 field of every screen is an amount, except the dependents' relationships; every
-// other input field is stored as typed.
+// Every width-10 field of every screen is an amount, except the dependents' relationships (the
+// catalogue's kinds, seen from the screens); every other input field is stored as typed.
 TEST_F(FieldCheck, EveryAmountFieldOfTheScreensIsNormalisedAndNothingElse) {
     std::vector<ScreenTable> tables(form1040_screens, form1040_screens + 7);
     tables.insert(tables.end(), scha_screens, scha_screens + 3);
@@ -93,18 +93,19 @@ TEST_F(FieldCheck, EveryAmountFieldOfTheScreensIsNormalisedAndNothingElse) {
             bool amount = f->width == 10 && !relationship;
             const char* typed = f->width >= 5 ? "12.50" : "7";
             std::strcpy(f->target, typed);
-            int16_t result = check_field(f->target, f->width, 0);
+            CheckResult result = check_field(f->target);
             if (amount) {
                 ++amounts;
                 EXPECT_STREQ(f->target, "        13");
                 // Medical, job expenses and the worksheets answer with their own codes.
-                EXPECT_TRUE(result == CHECK_REDRAW || result == CHECK_MEDICAL ||
-                            result == CHECK_JOB_EXPENSES || result == EXIT_SEH_WORKSHEET ||
-                            result == EXIT_SS_WORKSHEET)
-                    << result;
+                EXPECT_TRUE(result == CheckResult::redraw || result == CheckResult::medical ||
+                            result == CheckResult::job_expenses ||
+                            result == CheckResult::seh_worksheet ||
+                            result == CheckResult::ss_worksheet)
+                    << static_cast<int>(result);
             } else {
                 EXPECT_STREQ(f->target, typed);
-                EXPECT_EQ(result, CHECK_OK);
+                EXPECT_EQ(result, CheckResult::ok);
             }
         }
     }
@@ -120,38 +121,38 @@ TEST_F(FieldCheck, YesAndNoTogetherAreReportedWhateverFieldIsLeft) {
     for (auto& pair : pairs) {
         clear_return();
         std::strcpy(pair[0], "x");
-        EXPECT_EQ(leave(pair[0]), CHECK_OK);
+        EXPECT_EQ(leave(pair[0]), CheckResult::ok);
         std::strcpy(pair[1], "X");
-        EXPECT_EQ(leave(pair[1]), CHECK_YES_AND_NO);
+        EXPECT_EQ(leave(pair[1]), CheckResult::yes_and_no);
         // Any other field, even one that would fail its own check.
         set_field(r.f1040_7, "12a");
-        EXPECT_EQ(leave(r.f1040_7), CHECK_YES_AND_NO);
-        EXPECT_EQ(leave(r.first_name), CHECK_YES_AND_NO);
+        EXPECT_EQ(leave(r.f1040_7), CheckResult::yes_and_no);
+        EXPECT_EQ(leave(r.first_name), CheckResult::yes_and_no);
         std::strcpy(pair[0], " ");
-        EXPECT_EQ(leave(r.first_name), CHECK_OK);
+        EXPECT_EQ(leave(r.first_name), CheckResult::ok);
     }
 }
 
 TEST_F(FieldCheck, ASecondFilingStatusIsReportedWhenTheMarkedBoxIsLeft) {
     set_field(r.status_single, "x");
-    EXPECT_EQ(leave(r.status_single), CHECK_OK);
-    EXPECT_EQ(leave(r.status_joint), CHECK_OK) << "the box left is not marked";
+    EXPECT_EQ(leave(r.status_single), CheckResult::ok);
+    EXPECT_EQ(leave(r.status_joint), CheckResult::ok) << "the box left is not marked";
     set_field(r.status_widow, "X");
-    EXPECT_EQ(leave(r.status_widow), CHECK_TWO_STATUSES);
-    EXPECT_EQ(leave(r.status_single), CHECK_TWO_STATUSES);
-    EXPECT_EQ(leave(r.first_name), CHECK_OK) << "only the status boxes are compared";
+    EXPECT_EQ(leave(r.status_widow), CheckResult::two_statuses);
+    EXPECT_EQ(leave(r.status_single), CheckResult::two_statuses);
+    EXPECT_EQ(leave(r.first_name), CheckResult::ok) << "only the status boxes are compared";
 }
 
 TEST_F(FieldCheck, SpouseExemptionNeedsAStatusThatAllowsIt) {
     struct Case {
         char* status;
-        int16_t result;
+        CheckResult result;
     };
     const Case cases[] = {
-        {r.status_joint, CHECK_OK},
-        {r.status_single, CHECK_SPOUSE_EXEMPTION},
-        {r.status_separate, CHECK_SPOUSE_EXEMPTION},
-        {r.status_hoh, CHECK_OK},
+        {r.status_joint, CheckResult::ok},
+        {r.status_single, CheckResult::spouse_exemption},
+        {r.status_separate, CheckResult::spouse_exemption},
+        {r.status_hoh, CheckResult::ok},
     };
     for (const Case& c : cases) {
         clear_return();
@@ -159,7 +160,7 @@ TEST_F(FieldCheck, SpouseExemptionNeedsAStatusThatAllowsIt) {
         set_field(r.f1040_6b, "x");
         EXPECT_EQ(leave(r.f1040_6b), c.result);
         set_field(r.f1040_6b, "");
-        EXPECT_EQ(leave(r.f1040_6b), CHECK_OK);
+        EXPECT_EQ(leave(r.f1040_6b), CheckResult::ok);
     }
 }
 
@@ -167,16 +168,16 @@ TEST_F(FieldCheck, CapitalLossLimitByFilingStatus) {
     struct Case {
         char* status;
         const char* line13;
-        int16_t result;
+        CheckResult result;
         const char* stored;
     };
     const Case cases[] = {
-        {r.status_single, "-4000", CHECK_CAPITAL_LOSS, "     -4000"},
-        {r.status_single, "-3000", CHECK_REDRAW, "     -3000"},
-        {r.status_joint, "-3000.4", CHECK_REDRAW, "     -3000"},
-        {r.status_separate, "-1600", CHECK_CAPITAL_LOSS, "     -1600"},
-        {r.status_separate, "-1500", CHECK_REDRAW, "     -1500"},
-        {r.status_single, "-40x", CHECK_NOT_NUMBER, "-40x"},
+        {r.status_single, "-4000", CheckResult::capital_loss, "     -4000"},
+        {r.status_single, "-3000", CheckResult::redraw, "     -3000"},
+        {r.status_joint, "-3000.4", CheckResult::redraw, "     -3000"},
+        {r.status_separate, "-1600", CheckResult::capital_loss, "     -1600"},
+        {r.status_separate, "-1500", CheckResult::redraw, "     -1500"},
+        {r.status_single, "-40x", CheckResult::not_number, "-40x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line13);
@@ -191,44 +192,44 @@ TEST_F(FieldCheck, CapitalLossLimitByFilingStatus) {
 TEST_F(FieldCheck, ALineFourteenLossCountsWithLineThirteen) {
     set_field(r.status_single, "x");
     set_field(r.f1040_14, "-200");
-    EXPECT_EQ(leave(r.f1040_14), CHECK_REDRAW);
+    EXPECT_EQ(leave(r.f1040_14), CheckResult::redraw);
     EXPECT_STREQ(r.f1040_13, "         0") << "an empty line 13 becomes 0";
     EXPECT_STREQ(r.f1040_14, "      -200");
 
     set_field(r.f1040_13, "-2000");
     set_field(r.f1040_14, "-1500");
-    EXPECT_EQ(leave(r.f1040_14), CHECK_CAPITAL_LOSS);
+    EXPECT_EQ(leave(r.f1040_14), CheckResult::capital_loss);
     EXPECT_STREQ(r.f1040_13, "     -2000");
 
     set_field(r.f1040_13, "12a");
     set_field(r.f1040_14, "-5");
-    EXPECT_EQ(leave(r.f1040_14), CHECK_NOT_NUMBER) << "line 13 is judged from line 14";
+    EXPECT_EQ(leave(r.f1040_14), CheckResult::not_number) << "line 13 is judged from line 14";
     EXPECT_STREQ(r.f1040_13, "12a");
 
     set_field(r.f1040_13, "");
     set_field(r.f1040_14, "200");
-    EXPECT_EQ(leave(r.f1040_14), CHECK_REDRAW);
+    EXPECT_EQ(leave(r.f1040_14), CheckResult::redraw);
     EXPECT_STREQ(r.f1040_13, "") << "a gain on line 14 leaves line 13 alone";
 }
 
 TEST_F(FieldCheck, CapitalGainQuestionOnlyAboveTheTwentyEightPercentBracket) {
     set_field(r.status_single, "x");
     set_field(r.f1040_13, "5000");
-    EXPECT_EQ(leave(r.f1040_13), CHECK_REDRAW) << "no taxable income to speak of";
+    EXPECT_EQ(leave(r.f1040_13), CheckResult::redraw) << "no taxable income to speak of";
     EXPECT_STREQ(r.f1040_13, "      5000");
 
     set_field(r.f1040_7, "     90000");
     set_field(r.f1040_13, "5000.5");
-    EXPECT_EQ(leave(r.f1040_13), CHECK_LTCG_QUESTION);
+    EXPECT_EQ(leave(r.f1040_13), CheckResult::ltcg_question);
     EXPECT_STREQ(r.f1040_13, "      5001");
     EXPECT_GT(computed.taxable_income, computed.bracket28_top) << "the return was recomputed";
 
     set_field(r.f1040_13, "5000 x");
-    EXPECT_EQ(leave(r.f1040_13), CHECK_NOT_NUMBER);
+    EXPECT_EQ(leave(r.f1040_13), CheckResult::not_number);
     EXPECT_STREQ(r.f1040_13, "5000 x");
 
     set_field(r.f1040_13, "-100");
-    EXPECT_EQ(leave(r.f1040_13), CHECK_REDRAW) << "a loss is never asked about";
+    EXPECT_EQ(leave(r.f1040_13), CheckResult::redraw) << "a loss is never asked about";
 }
 
 TEST_F(FieldCheck, MedicalAndJobExpenseBoxes) {
@@ -236,19 +237,19 @@ TEST_F(FieldCheck, MedicalAndJobExpenseBoxes) {
         char* target;
         const char* typed;
         const char* line19;
-        int16_t result;
+        CheckResult result;
         const char* stored;
     };
     const Case cases[] = {
-        {r.medical_expenses, "1200", "", CHECK_MEDICAL, "      1200"},
-        {r.medical_expenses, "0", "", CHECK_REDRAW, "         0"},
-        {r.medical_expenses, "", "", CHECK_OK, ""},
-        {r.medical_expenses, "12x", "", CHECK_NOT_NUMBER, "12x"},
-        {r.scha_20, "500", "", CHECK_JOB_EXPENSES, "       500"},
-        {r.scha_20, "", "300", CHECK_JOB_EXPENSES, "         0"},
-        {r.scha_20, "0", "", CHECK_REDRAW, "         0"},
-        {r.scha_20, "-50", "", CHECK_REDRAW, "       -50"},
-        {r.scha_20, "5a", "", CHECK_NOT_NUMBER, "5a"},
+        {r.medical_expenses, "1200", "", CheckResult::medical, "      1200"},
+        {r.medical_expenses, "0", "", CheckResult::redraw, "         0"},
+        {r.medical_expenses, "", "", CheckResult::ok, ""},
+        {r.medical_expenses, "12x", "", CheckResult::not_number, "12x"},
+        {r.scha_20, "500", "", CheckResult::job_expenses, "       500"},
+        {r.scha_20, "", "300", CheckResult::job_expenses, "         0"},
+        {r.scha_20, "0", "", CheckResult::redraw, "         0"},
+        {r.scha_20, "-50", "", CheckResult::redraw, "       -50"},
+        {r.scha_20, "5a", "", CheckResult::not_number, "5a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -263,25 +264,25 @@ TEST_F(FieldCheck, MedicalAndJobExpenseBoxes) {
 TEST_F(FieldCheck, DependentCheckBoxAndItsWorksheet) {
     set_field(r.f1040_33b, "x");
     set_field(r.f1040_6a, "x");
-    EXPECT_EQ(leave(r.f1040_33b), CHECK_DEPENDENT_SELF);
+    EXPECT_EQ(leave(r.f1040_33b), CheckResult::dependent_self);
     set_field(r.f1040_6a, "");
-    EXPECT_EQ(leave(r.f1040_33b), EXIT_DEP_WORKSHEET);
+    EXPECT_EQ(leave(r.f1040_33b), CheckResult::dep_worksheet);
     set_field(r.ws_dep_skip, " X");
-    EXPECT_EQ(leave(r.f1040_33b), CHECK_OK);
+    EXPECT_EQ(leave(r.f1040_33b), CheckResult::ok);
     set_field(r.f1040_33b, "");
     set_field(r.ws_dep_skip, "");
-    EXPECT_EQ(leave(r.f1040_33b), CHECK_OK);
+    EXPECT_EQ(leave(r.f1040_33b), CheckResult::ok);
 }
 
 TEST_F(FieldCheck, WorksheetsForBusinessIncomeAndSocialSecurity) {
     struct Case {
         char* target;
         char* skip;
-        int16_t request;
+        CheckResult request;
     };
     const Case cases[] = {
-        {r.f1040_12, r.ws_seh_skip, EXIT_SEH_WORKSHEET},
-        {r.f1040_21a, r.ws_ss_skip, EXIT_SS_WORKSHEET},
+        {r.f1040_12, r.ws_seh_skip, CheckResult::seh_worksheet},
+        {r.f1040_21a, r.ws_ss_skip, CheckResult::ss_worksheet},
     };
     for (const Case& c : cases) {
         clear_return();
@@ -289,14 +290,14 @@ TEST_F(FieldCheck, WorksheetsForBusinessIncomeAndSocialSecurity) {
         EXPECT_EQ(leave(c.target), c.request);
         EXPECT_STREQ(c.target, "       101");
         std::strcpy(c.target, "0");
-        EXPECT_EQ(leave(c.target), CHECK_REDRAW) << "zero never opens the worksheet";
+        EXPECT_EQ(leave(c.target), CheckResult::redraw) << "zero never opens the worksheet";
         std::strcpy(c.target, "-5");
-        EXPECT_EQ(leave(c.target), CHECK_REDRAW);
+        EXPECT_EQ(leave(c.target), CheckResult::redraw);
         std::strcpy(c.target, "9q");
-        EXPECT_EQ(leave(c.target), CHECK_NOT_NUMBER);
+        EXPECT_EQ(leave(c.target), CheckResult::not_number);
         std::strcpy(c.skip, "x");
         std::strcpy(c.target, "100");
-        EXPECT_EQ(leave(c.target), CHECK_REDRAW) << "the worksheet was suppressed";
+        EXPECT_EQ(leave(c.target), CheckResult::redraw) << "the worksheet was suppressed";
     }
 }
 
