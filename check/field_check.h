@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 enum class CheckResult : uint8_t {
@@ -23,8 +24,15 @@ enum class CheckResult : uint8_t {
     ss_worksheet,     // the social security benefits worksheet
 };
 
-// Checks the field whose text is target (a field of the return record) as it is left.
+// Checks the field whose text is target (a field of the return record) as it is left: first
+// whether any question has YES and NO both marked, then the field's own rules.
 CheckResult check_field(char* target);
+
+// The field's own rules alone, and the normal form of an amount.
+CheckResult check_own_rules(char* target);
+
+// The YES and NO boxes of each question, in the order they are checked.
+std::span<char* const[2]> yes_no_questions();
 
 // Whether the editor answers the result with an error box, the entry staying as typed.
 bool is_error(CheckResult result);

@@ -512,3 +512,11 @@ constinit const NamedScreen named_screens[] = {
 std::span<const NamedScreen> all_screens() {
     return named_screens;
 }
+
+const char* screen_title_of(const char* target) {
+    for (const NamedScreen& s : named_screens)
+        for (const FieldDesc* f = s.table; f->col != 0; ++f)
+            if (f->width != 0 && f->target == target)
+                return s.title;
+    return nullptr;
+}

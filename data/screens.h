@@ -38,3 +38,6 @@ struct NamedScreen {
     ScreenTable table;
 };
 std::span<const NamedScreen> all_screens();
+
+// The title of the screen that offers the field whose text is target, or nullptr.
+const char* screen_title_of(const char* target);

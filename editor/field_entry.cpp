@@ -3,7 +3,7 @@
 // edit_field keeps the text as a FieldLine (field_line.h) and mirrors each change on the
 // screen: it tracks the cursor position itself (window-relative, from the start of the input
 // area), wraps it at the window's edges as the text output does, and writes only what a key
-// changed. The field's text goes back into the target when an ending key is pressed.
+// changed. The field's text goes into the target after every key.
 #include "editor/field_entry.h"
 
 #include <algorithm>
@@ -137,9 +137,11 @@ EndKey edit_field(char* target, int16_t width, int16_t start, uint8_t attr) {
         case STEP_NONE:
             break;
         }
+        // The target always holds what has been typed so far, so that a return saved while
+        // the field is being edited (when the program is told to end) has it.
+        field_line_text(&line, target, store_cap);
     }
 
-    field_line_text(&line, target, store_cap);
     cursor_shape(1);
     video.text_attr = saved_attr;
     return result;

@@ -115,6 +115,8 @@ EndKey field_end_key(char key, char ext) {
         return EndKey::f1;
     case PCKEY_F2:
         return EndKey::f2;
+    case PCKEY_F3:
+        return EndKey::f3;
     case PCKEY_F5:
         return EndKey::f5;
     case PCKEY_UP:

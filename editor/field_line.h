@@ -40,7 +40,7 @@ void field_line_start(FieldLine* line, const char* text, int16_t width, int16_t 
 FieldStep field_line_key(FieldLine* line, char key, char ext);
 
 // The keys that end the entry; none for every other key.
-enum class EndKey : uint8_t { none, enter, esc, up, down, pgup, pgdn, f1, f2, f5 };
+enum class EndKey : uint8_t { none, enter, esc, up, down, pgup, pgdn, f1, f2, f3, f5 };
 
 // The ending key of a keystroke (an ordinary key is its character with ext 0, an extended key is
 // 0 and its code).

@@ -18,6 +18,13 @@ namespace {
 
 constexpr int16_t TABLE_LIMIT = 1000; // a table without a terminator among these is refused
 
+void (*field_left_hook)() = nullptr;
+
+void field_left() {
+    if (field_left_hook != nullptr)
+        field_left_hook();
+}
+
 int16_t input_column(const FieldDesc& f) {
     return static_cast<int16_t>(f.col + std::strlen(f.label) + 1);
 }
@@ -86,6 +93,8 @@ EditorExit exit_of(EndKey key) {
         return EditorExit::f1;
     case EndKey::f2:
         return EditorExit::f2;
+    case EndKey::f3:
+        return EditorExit::f3;
     case EndKey::f5:
         return EditorExit::f5;
     case EndKey::esc:
@@ -188,14 +197,17 @@ EditorResult edit_screen(ScreenTable table, int16_t start) {
         video.text_attr = input_attr(f);
         win_gotoxy(input_column(f), f.row);
         const EndKey key = edit_field(f.target, f.width, 0, input_attr(f));
-        if (key == EndKey::esc)
+        if (key == EndKey::esc) {
+            field_left();
             return leave(EditorExit::esc);
+        }
 
         const uint8_t attr_before_check = video.text_attr;
         const CheckResult result = check_field(f.target);
         video.text_attr = attr_before_check;
 
         const ResultAction action = act_on_result(result, f, key);
+        field_left();
         if (action.worksheet != nullptr) {
             field = static_cast<int16_t>(field + action.worksheet->resume_after);
             return leave(action.worksheet->exit);
@@ -205,6 +217,7 @@ EditorResult edit_screen(ScreenTable table, int16_t start) {
         case EndKey::pgup:
         case EndKey::pgdn:
         case EndKey::f1:
+        case EndKey::f3:
         case EndKey::f5:
             return leave(exit_of(key));
         case EndKey::enter:
@@ -233,4 +246,8 @@ EditorResult edit_screen(ScreenTable table, int16_t start) {
             break;
         }
     }
+}
+
+void on_field_left(void (*hook)()) {
+    field_left_hook = hook;
 }

@@ -17,6 +17,7 @@ enum class EditorExit : uint8_t {
     esc,           // Esc
     f1,            // F1: the summary
     f2,            // F2 on a field that opens a schedule (its F2Opens column)
+    f3,            // F3: saving under a name
     f5,            // F5: printing
     dep_worksheet, // the checks ask for a worksheet
     seh_worksheet,
@@ -37,3 +38,7 @@ constexpr int16_t FIRST_INPUT = -1;
 // Runs the editor on table from input field start (FIRST_INPUT, or a field index; an index
 // that names no input field starts at the first one).
 EditorResult edit_screen(ScreenTable table, int16_t start);
+
+// A function to run whenever a field has been left (after its check and the boxes it asked for)
+// or the screen has been left with Esc: the return file saves the return then. nullptr: none.
+void on_field_left(void (*hook)());

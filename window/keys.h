@@ -12,6 +12,7 @@ enum KeyCode : int16_t {
     PCKEY_ESC = 27,
     PCKEY_F1 = 59,
     PCKEY_F2 = 60,
+    PCKEY_F3 = 61,
     PCKEY_F5 = 63,
     PCKEY_HOME = 71,
     PCKEY_UP = 72,

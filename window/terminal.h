@@ -6,3 +6,8 @@
 // goes to standard error and the program ends with status 2, the terminal untouched. From here
 // on every way out (console_exit, exit, a fatal signal, a crash) restores the terminal.
 void terminal_open();
+
+// A function to run before the program ends on SIGTERM or SIGHUP, or because the terminal went
+// away: the return file saves the return there. It runs in the program's normal flow, from the
+// key wait; the program then ends as the signal would have ended it.
+void terminal_on_ending(void (*hook)());

@@ -30,6 +30,7 @@ bool wait_for_input(int timeout_ms) {
             return false;
         if (fds[1].revents & POLLIN) {
             terminal_drain_wake();
+            terminal_end_if_asked();
             terminal_resized();
             if (timeout_ms >= 0)
                 return false;
@@ -45,8 +46,10 @@ void read_input() {
         n = read(STDIN_FILENO, input + input_count,
                  sizeof input - static_cast<size_t>(input_count));
     } while (n < 0 && errno == EINTR);
-    if (n <= 0)
+    if (n <= 0) {
+        terminal_run_ending_hook();
         console_exit(129); // the terminal is gone, as after a hangup
+    }
     input_count += static_cast<int>(n);
 }
 

@@ -22,3 +22,5 @@ void terminal_arm_restore(const char* sequence); // bytes that give the screen b
 void terminal_disarm_restore();
 int terminal_wake_fd(); // readable after a resize
 void terminal_drain_wake();
+void terminal_end_if_asked();    // SIGTERM or SIGHUP came: the ending hook, then the signal
+void terminal_run_ending_hook(); // the terminal is gone: the hook, before the program ends

@@ -3,6 +3,11 @@
 // modes and a prepared byte sequence (attributes off, cursor shown in its own shape, the
 // alternate screen left); only async-signal-safe calls are made. Ctrl-C then ends with status
 // 130, the others die of their signal as they would have. A resize only wakes the key wait.
+//
+// With an ending hook (a return file to save), SIGTERM and SIGHUP only wake the key wait, which
+// runs the hook in the program's normal flow and then ends the program by the signal. Should the
+// program not come back to the key wait within a few seconds, or a second such signal arrive, it
+// ends at once as without the hook.
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -24,6 +29,18 @@ size_t restore_length;
 volatile sig_atomic_t armed;
 pid_t armed_by; // a child forked for printing leaves the terminal alone
 int wake_pipe[2] = {-1, -1};
+void (*ending_hook)() = nullptr;
+volatile sig_atomic_t ending_signal = 0; // SIGTERM or SIGHUP waiting for the hook
+constexpr unsigned ENDING_GRACE_SECONDS = 5;
+
+void wake() {
+    int saved = errno;
+    char b = 1;
+    if (write(wake_pipe[1], &b, 1) < 0) {
+        // the pipe is full: a wake-up is already waiting
+    }
+    errno = saved;
+}
 
 void emergency_restore() {
     if (!armed || getpid() != armed_by)
@@ -40,7 +57,19 @@ void emergency_restore() {
     }
 }
 
+void die_of(int sig) {
+    emergency_restore();
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
 void on_stop_signal(int sig) {
+    if ((sig == SIGTERM || sig == SIGHUP) && ending_hook != nullptr && ending_signal == 0) {
+        ending_signal = sig;
+        alarm(ENDING_GRACE_SECONDS);
+        wake();
+        return;
+    }
     emergency_restore();
     if (sig == SIGINT)
         _exit(130);
@@ -54,13 +83,13 @@ void on_crash(int sig) {
     raise(sig);
 }
 
+// The grace for the ending hook is over; any other SIGALRM ends the program as it would have.
+void on_grace_over(int) {
+    die_of(ending_signal != 0 ? ending_signal : SIGALRM);
+}
+
 void on_resize(int) {
-    int saved = errno;
-    char b = 1;
-    if (write(wake_pipe[1], &b, 1) < 0) {
-        // the pipe is full: a wake-up is already waiting
-    }
-    errno = saved;
+    wake();
 }
 
 void handle(int sig, void (*handler)(int)) {
@@ -87,6 +116,25 @@ void terminal_signals_install() {
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         handle(sig, on_crash);
     handle(SIGWINCH, on_resize);
+    handle(SIGALRM, on_grace_over);
+}
+
+void terminal_on_ending(void (*hook)()) {
+    ending_hook = hook;
+}
+
+void terminal_end_if_asked() {
+    const int sig = ending_signal;
+    if (sig == 0)
+        return;
+    if (ending_hook != nullptr)
+        ending_hook();
+    die_of(sig);
+}
+
+void terminal_run_ending_hook() {
+    if (ending_hook != nullptr)
+        ending_hook();
 }
 
 void terminal_arm_restore(const char* sequence) {

@@ -151,12 +151,12 @@ TEST_F(FieldEntry, EscStoresTheTextAsTypedAndEveryEndingKeyIsReturned) {
     EXPECT_EQ(run.result, EndKey::esc);
     EXPECT_STREQ(text, "12a");
     const std::pair<int, EndKey> endings[] = {
-        {PCKEY_F1, EndKey::f1},     {PCKEY_F2, EndKey::f2},     {PCKEY_F5, EndKey::f5},
-        {PCKEY_UP, EndKey::up},     {PCKEY_PGUP, EndKey::pgup}, {PCKEY_DOWN, EndKey::down},
-        {PCKEY_PGDN, EndKey::pgdn},
+        {PCKEY_F1, EndKey::f1},     {PCKEY_F2, EndKey::f2},     {PCKEY_F3, EndKey::f3},
+        {PCKEY_F5, EndKey::f5},     {PCKEY_UP, EndKey::up},     {PCKEY_PGUP, EndKey::pgup},
+        {PCKEY_DOWN, EndKey::down}, {PCKEY_PGDN, EndKey::pgdn},
     };
     for (auto [code, end] : endings) {
-        run = edit(text, 10, 5, 5, X(61) + X(code)); // F3 is not a key of the editor
+        run = edit(text, 10, 5, 5, X(62) + X(code)); // F4 is not a key of the editor
         EXPECT_EQ(run.result, end);
     }
 }

@@ -87,7 +87,7 @@ TEST(FieldLine, KeySequencesGiveTheStoredText) {
          "\x01\x02\x1a\x1f"
          "B\r",
          "B", 0},
-        {"unknown extended keys are ignored", "", 10, X(61) + X(68) + X(133) + X(13) + "C\r", "C",
+        {"unknown extended keys are ignored", "", 10, X(62) + X(68) + X(133) + X(13) + "C\r", "C",
          0},
         {"trailing blanks of the rest go at any key", "ab   ", 10, "\r", "ab", 0},
         {"a one-wide check box takes one character", "", 1, "xy\r", "x", 1},
@@ -105,8 +105,9 @@ TEST(FieldLine, KeySequencesGiveTheStoredText) {
 TEST(FieldLine, EveryEndingKeyStopsTheEntryWithItsCode) {
     const std::pair<std::string, EndKey> endings[] = {
         {"\r", EndKey::enter},         {"\x1b", EndKey::esc},         {X(PCKEY_F1), EndKey::f1},
-        {X(PCKEY_F2), EndKey::f2},     {X(PCKEY_F5), EndKey::f5},     {X(PCKEY_UP), EndKey::up},
-        {X(PCKEY_PGUP), EndKey::pgup}, {X(PCKEY_DOWN), EndKey::down}, {X(PCKEY_PGDN), EndKey::pgdn},
+        {X(PCKEY_F2), EndKey::f2},     {X(PCKEY_F3), EndKey::f3},     {X(PCKEY_F5), EndKey::f5},
+        {X(PCKEY_UP), EndKey::up},     {X(PCKEY_PGUP), EndKey::pgup}, {X(PCKEY_DOWN), EndKey::down},
+        {X(PCKEY_PGDN), EndKey::pgdn},
     };
     for (const auto& [key, code] : endings) {
         SCOPED_TRACE(static_cast<int>(code));

@@ -1,0 +1,76 @@
+// Writing and reading the return file (see return_format.h). The writer builds the text line by
+// line so that every field gets its comments, with toml++ quoting each value; the reader parses
+// with toml++ and refuses the whole file on any problem, collecting one message per problem.
+#include "returnfile/return_format.h"
+
+#include <sstream>
+#include <toml++/toml.h>
+
+#include "calc/compute.h"
+#include "charset/cp437.h"
+#include "check/return_checks.h"
+#include "data/screens.h"
+#include "data/tax_return.h"
+
+namespace {
+
+constexpr int TAX_YEAR = 1991;
+
+// A value as a TOML basic string, escaped by toml++.
+std::string quoted(const std::string& utf8) {
+    std::ostringstream out;
+    out << toml::value<std::string>(utf8);
+    return out.str();
+}
+
+// A field's text as UTF-8. The answer to the capital gain question may be any key, a control
+// key included: such a byte is kept as itself (the quoting escapes it), not as its glyph.
+std::string utf8_of(const Field& f, std::string_view value) {
+    if (f.kind == FieldKind::answer && static_cast<unsigned char>(value[0]) < 0x20)
+        return std::string(value);
+    return cp437_to_utf8(value);
+}
+
+const char* const FILE_HEAD =
+    "# A KORVA return file: a 1991 Form 1040 with Schedules A and B.\n"
+    "# One line per field that is not empty: its key and its text as it stands on the screen.\n"
+    "# Lines computed from these (totals, tax, refund) are not kept: KORVA computes them.\n"
+    "\n"
+    "[korva]\n";
+
+} // namespace
+
+std::string return_file_text() {
+    std::string out = FILE_HEAD;
+    out += "format = " + std::to_string(RETURN_FORMAT) + "\n";
+    out += "tax_year = " + std::to_string(TAX_YEAR) + "\n";
+    out += "version = " + quoted(KORVA_VERSION) + "\n\n[return]\n";
+    const char* screen_now = nullptr;
+    for (const Field& f : field_catalogue()) {
+        const std::string_view value = field_value(f);
+        if (!is_stored(f.kind) || value.empty())
+            continue;
+        // The answer is asked on the screen of line 13 and stays in its group.
+        const char* screen = screen_title_of(f.text);
+        if (screen != nullptr && screen != screen_now) {
+            out += "\n# == ";
+            out += screen;
+            out += " ==\n";
+            screen_now = screen;
+        }
+        out += "\n# ";
+        out += f.label;
+        out += '\n';
+        out += f.key;
+        out += " = ";
+        out += quoted(utf8_of(f, value));
+        out += '\n';
+    }
+    return out;
+}
+
+void clear_whole_return() {
+    tax_return = TaxReturn{};
+    computed = ComputedValues{};
+    ltcg_answer = 0;
+}

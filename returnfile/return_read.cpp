@@ -1,0 +1,178 @@
+// Reading a return file's text (see return_format.h): TOML through toml++, then every key and
+// value judged against the field catalogue. Nothing is touched here; any problem refuses the
+// whole file, and every problem found is reported, each with its line and key.
+#include <optional>
+#include <toml++/toml.h>
+
+#include "charset/cp437.h"
+#include "returnfile/return_format.h"
+
+namespace {
+
+constexpr int64_t TAX_YEAR = 1991;
+
+class Reader {
+  public:
+    explicit Reader(std::string_view file_name) : file_name_(file_name) {}
+
+    void problem(int line, std::string_view key, std::string_view what) {
+        std::string message = std::string(file_name_) + ":" + std::to_string(line) + ": ";
+        if (!key.empty())
+            message += std::string(key) + ": ";
+        message += what;
+        read_.problems.push_back(std::move(message));
+    }
+
+    void header(const toml::node& node, int line);
+    void fields(const toml::node& node, int line);
+    void top_level(const toml::table& doc);
+    ReturnRead take() { return std::move(read_); }
+
+  private:
+    void field(const Field& f, const toml::node& value, int line);
+
+    std::string_view file_name_;
+    ReturnRead read_;
+};
+
+int line_of(const toml::key& key) {
+    return static_cast<int>(key.source().begin.line);
+}
+
+std::string type_name(const toml::node& node) {
+    switch (node.type()) {
+    case toml::node_type::table:
+        return "a table";
+    case toml::node_type::array:
+        return "an array";
+    case toml::node_type::integer:
+        return "an integer";
+    case toml::node_type::floating_point:
+        return "a floating-point number";
+    case toml::node_type::boolean:
+        return "a boolean";
+    default:
+        return "a date or time";
+    }
+}
+
+// The code points of a text that toml++ has already found to be valid UTF-8.
+std::u32string code_points(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out += c;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string describe(char32_t c) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+    return hex;
+}
+
+void Reader::header(const toml::node& node, int line) {
+    const toml::table* head = node.as_table();
+    if (head == nullptr) {
+        problem(line, "korva", "not a table but " + type_name(node));
+        return;
+    }
+    for (auto&& [key, value] : *head) {
+        const int at = line_of(key);
+        if (key == "format") {
+            const std::optional<int64_t> format = value.value_exact<int64_t>();
+            if (!format || *format < 1)
+                problem(at, "format", "not a format number");
+            else if (*format > RETURN_FORMAT)
+                problem(at, "format",
+                        "format " + std::to_string(*format) +
+                            " is newer than this program reads (" + std::to_string(RETURN_FORMAT) +
+                            ")");
+        } else if (key == "tax_year") {
+            const std::optional<int64_t> year = value.value_exact<int64_t>();
+            if (year != TAX_YEAR)
+                problem(at, "tax_year", "this program prepares 1991 returns only");
+        } else if (key == "version") {
+            if (!value.is_string())
+                problem(at, "version", "not a string but " + type_name(value));
+        } else {
+            problem(at, key.str(), "unknown key");
+        }
+    }
+}
+
+void Reader::field(const Field& f, const toml::node& value, int line) {
+    if (!is_stored(f.kind))
+        return; // a computed line: accepted, and computed again
+    const std::string* utf8 = value.is_string() ? &value.as_string()->get() : nullptr;
+    if (utf8 == nullptr) {
+        problem(line, f.key, "not a string but " + type_name(value));
+        return;
+    }
+    std::string text;
+    for (char32_t c : code_points(*utf8)) {
+        // The answer may be any key, a control key included.
+        const int byte = f.kind == FieldKind::answer && c > 0 && c < 0x20 ? static_cast<int>(c)
+                                                                          : cp437_from_unicode(c);
+        if (byte < 0) {
+            problem(line, f.key, "the character " + describe(c) + " is not one the screen shows");
+            return;
+        }
+        text += static_cast<char>(byte);
+    }
+    if (text.size() > f.width) {
+        problem(line, f.key,
+                std::to_string(text.size()) + " characters, the field holds " +
+                    std::to_string(f.width));
+        return;
+    }
+    read_.values.push_back({&f, std::move(text), line});
+}
+
+void Reader::fields(const toml::node& node, int line) {
+    const toml::table* table = node.as_table();
+    if (table == nullptr) {
+        problem(line, "return", "not a table but " + type_name(node));
+        return;
+    }
+    for (auto&& [key, value] : *table) {
+        const Field* f = field_by_key(key.str());
+        if (f == nullptr)
+            problem(line_of(key), key.str(), "unknown key");
+        else
+            field(*f, value, line_of(key));
+    }
+}
+
+void Reader::top_level(const toml::table& doc) {
+    for (auto&& [key, node] : doc) {
+        if (key == "korva")
+            header(node, line_of(key));
+        else if (key == "return")
+            fields(node, line_of(key));
+        else if (field_by_key(key.str()) != nullptr)
+            problem(line_of(key), key.str(), "a field belongs in the [return] table");
+        else
+            problem(line_of(key), key.str(), "unknown key");
+    }
+}
+
+} // namespace
+
+ReturnRead read_return_text(std::string_view text, std::string_view file_name) {
+    Reader reader(file_name);
+    try {
+        const toml::table doc = toml::parse(text, file_name);
+        reader.top_level(doc);
+    } catch (const toml::parse_error& e) {
+        reader.problem(static_cast<int>(e.source().begin.line), "",
+                       "not a TOML file: " + std::string(e.description()));
+    }
+    return reader.take();
+}
