@@ -38,6 +38,7 @@ void printer_set_device(const PrinterDevice* dev) {
 }
 
 void printer_begin_run() {
+    forget_padded_fields();
     run_open = device->open_run();
     run_ok = run_open;
 }

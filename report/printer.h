@@ -48,11 +48,16 @@ int printer_ready();
 void printer_not_responding_box();
 
 // The field printed at width: underscores when empty, right-justified at width 10, otherwise
-// padded with blanks; written back into the field when its capacity (cap bytes) holds it.
-std::string pad_for_print(char* field, size_t cap, int width);
-template <size_t N> std::string pad_for_print(char (&field)[N], int width) {
+// padded with blanks. The field itself is left as it is, but within a print run a field that
+// is printed again shows its padded text (when cap bytes would hold it) as its text: a name
+// padded to 18 columns prints 18 wide where it comes again at 17.
+std::string pad_for_print(const char* field, size_t cap, int width);
+template <size_t N> std::string pad_for_print(const char (&field)[N], int width) {
     return pad_for_print(field, N, width);
 }
+
+// Forgets the padded texts of the fields printed so far; printer_begin_run starts with it.
+void forget_padded_fields();
 
 // A printed document as data: a flat list of pieces. A text piece is printed as written, a field
 // piece as pad_for_print makes it, and a line-feed piece ends the line being built (sending it
@@ -62,7 +67,7 @@ enum PieceKind : uint8_t { PIECE_TEXT, PIECE_FIELD, PIECE_LINE_FEEDS };
 struct PrintPiece {
     PieceKind kind;
     const char* text;
-    char* field;
+    const char* field;
     size_t cap;
     int width; // printed width of a field; number of line feeds of a line-feed piece
 };
@@ -70,7 +75,7 @@ struct PrintPiece {
 constexpr PrintPiece txt(const char* t) {
     return {PIECE_TEXT, t, nullptr, 0, 0};
 }
-template <size_t N> constexpr PrintPiece fld(char (&f)[N], int width) {
+template <size_t N> constexpr PrintPiece fld(const char (&f)[N], int width) {
     return {PIECE_FIELD, nullptr, f, N, width};
 }
 constexpr PrintPiece feeds(int count) {
