@@ -1,6 +1,6 @@
 // Printer output and status: the print destination that stands in for the first parallel
-// printer, the status read before a print run with its message boxes, the print run that
-// carries the documents to the destination, and the fixed-width printed form of a field.
+// printer, the status read before a print run, the print run that carries the documents to the
+// destination, and the fixed-width printed form of a field.
 #pragma once
 
 #include <cstddef>
@@ -41,11 +41,14 @@ void printer_begin_run();
 int printer_end_run();
 
 void prn_puts(const char* text);
-int printer_ready();
 
-// The "Printer not responding" box, as printer_ready shows it; also shown after a run in which
-// the destination failed.
-void printer_not_responding_box();
+// What one status reading says about the printer; a print run starts only when neither holds.
+struct PrinterStatus {
+    bool out_of_paper;
+    bool not_responding; // the printer reports an error
+};
+PrinterStatus printer_status();
+bool printer_ready(PrinterStatus status);
 
 // The field printed at width: underscores when empty, right-justified at width 10, otherwise
 // padded with blanks. The field itself is left as it is, but within a print run a field that

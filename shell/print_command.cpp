@@ -7,6 +7,7 @@
 #include "editor/screen_editor.h"
 #include "report/print_forms.h"
 #include "report/printer.h"
+#include "shell/printer_boxes.h"
 #include "window/console.h"
 #include "window/video.h"
 #include "window/winmgr.h"
@@ -34,7 +35,7 @@ int print_documents() {
 // the field where F5 was pressed; after a good run the screen restarts at its first input field.
 int16_t print_command() {
     compute_return();
-    if (!printer_ready())
+    if (!check_printer())
         return edit_screen(form1040_screens[cur_screen], 1);
     if (!print_documents()) {
         printer_not_responding_box();
