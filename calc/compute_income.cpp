@@ -87,10 +87,10 @@ float ss_base_amount() {
 } // namespace
 
 // Line 21b, the social security benefits worksheet: the smaller of one half of the provisional
-// income above the base amount and one half of the benefits.
+// income above the base amount and one half of the benefits. The worksheet's one half of the
+// benefits is a single line in whole dollars, read both by the provisional income and as the cap.
 void social_security_line_21b() {
-    const int32_t benefits = dollars(value_of(r.f1040_21a));
-    c.ss_half_benefits = static_cast<float>(benefits / 2);
+    c.ss_half_benefits = static_cast<float>(dollars(value_of(r.f1040_21a) * ext(HALF)));
     c.modified_agi =
         sum(ext(c.total_income) - c.total_adjustments, dollars(value_of(r.excl_sec135)),
             dollars(value_of(r.excl_sec911)), dollars(value_of(r.excl_sec931)),
@@ -104,9 +104,7 @@ void social_security_line_21b() {
         return;
     }
     const float half_excess = stored(above_base * HALF); // may carry 50 cents
-    const int32_t half_benefits = dollars(value_of(r.f1040_21a) * ext(HALF));
-    c.taxable_ss =
-        ext(half_excess) <= half_benefits ? half_excess : static_cast<float>(half_benefits);
+    c.taxable_ss = half_excess <= c.ss_half_benefits ? half_excess : c.ss_half_benefits;
 }
 
 // Lines 23 and 31.

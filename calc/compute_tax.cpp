@@ -3,6 +3,7 @@
 // the refund or amount owed (lines 40 to 64), and the check boxes of these lines.
 #include <limits>
 
+#include "calc/compute.h"
 #include "calc/compute_steps.h"
 #include "calc/filing_status.h"
 #include "calc/tax_table.h"
@@ -24,13 +25,6 @@ int32_t truncated_dollars(ext v) {
     return static_cast<int32_t>(v);
 }
 
-// The long-term capital gain of lines 13 and 14, with the answer yes to the question, gets the
-// maximum rate of 28% once taxable income reaches into the 31% bracket.
-bool maximum_capital_gain_rate_applies() {
-    return c.taxable_income > c.bracket28_top &&
-           ext(value_of(r.f1040_13)) + value_of(r.f1040_14) > 0 && ltcg_yes();
-}
-
 // The tax with the 28% maximum rate: the regular tax on the larger of the 15% bracket (or taxable
 // income below it) and the ordinary income, plus 28% of the rest, truncated to whole dollars.
 void maximum_rate_tax() {
@@ -47,6 +41,11 @@ void maximum_rate_tax() {
 }
 
 } // namespace
+
+bool maximum_capital_gain_rate_applies() {
+    return c.taxable_income > c.bracket28_top &&
+           ext(value_of(r.f1040_13)) + value_of(r.f1040_14) > 0 && ltcg_yes();
+}
 
 // Lines 38 (tax), 39 (Forms 4970 and 4972) and 40.
 void tax_lines_38_to_40() {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "calc/amount.h"
+#include "calc/compute.h"
 #include "data/tax_return.h"
 #include "report/print_forms.h"
 #include "report/printer.h"
@@ -163,12 +164,6 @@ bool itemized_were_reduced() {
 bool exemptions_were_reduced() {
     return computed.agi > computed.exemption_threshold;
 }
-// The same test as the tax computation's for the 28% maximum rate.
-bool capital_gain_rate_applied() {
-    return computed.taxable_income > computed.bracket28_top &&
-           amount_value(tax_return.f1040_13) + amount_value(tax_return.f1040_14) > 0 &&
-           (ltcg_answer == 'Y' || ltcg_answer == 'y');
-}
 bool dependent_deduction_applied() {
     return is_marked(tax_return.f1040_33b) &&
            computed.standard_deduction >= computed.itemized_total;
@@ -194,7 +189,7 @@ struct DiagParagraph {
 const DiagParagraph paragraphs[] = {
     {itemized_were_reduced, itemized_reduced, {}, {}},
     {exemptions_were_reduced, exemption_reduced, {}, {}},
-    {capital_gain_rate_applied, capital_gain_rate, {}, {}},
+    {maximum_capital_gain_rate_applies, capital_gain_rate, {}, {}},
     {dependent_deduction_applied, dependent_deduction_head, dependent_items,
      dependent_deduction_tail},
     {health_deduction_allowed, health_insurance, {}, {}},

@@ -1,6 +1,6 @@
 // Printer output and status: the print destination that stands in for the first parallel
-// printer, the status read before a print run with its message boxes, the print run that
-// carries the documents to the destination, and the fixed-width printed form of a field.
+// printer, the status read before a print run, the print run that carries the documents to the
+// destination, and the fixed-width printed form of a field.
 #pragma once
 
 #include <cstddef>
@@ -41,18 +41,26 @@ void printer_begin_run();
 int printer_end_run();
 
 void prn_puts(const char* text);
-int printer_ready();
 
-// The "Printer not responding" box, as printer_ready shows it; also shown after a run in which
-// the destination failed.
-void printer_not_responding_box();
+// What one status reading says about the printer; a print run starts only when neither holds.
+struct PrinterStatus {
+    bool out_of_paper;
+    bool not_responding; // the printer reports an error
+};
+PrinterStatus printer_status();
+bool printer_ready(PrinterStatus status);
 
 // The field printed at width: underscores when empty, right-justified at width 10, otherwise
-// padded with blanks; written back into the field when its capacity (cap bytes) holds it.
-std::string pad_for_print(char* field, size_t cap, int width);
-template <size_t N> std::string pad_for_print(char (&field)[N], int width) {
+// padded with blanks. The field itself is left as it is, but within a print run a field that
+// is printed again shows its padded text (when cap bytes would hold it) as its text: a name
+// padded to 18 columns prints 18 wide where it comes again at 17.
+std::string pad_for_print(const char* field, size_t cap, int width);
+template <size_t N> std::string pad_for_print(const char (&field)[N], int width) {
     return pad_for_print(field, N, width);
 }
+
+// Forgets the padded texts of the fields printed so far; printer_begin_run starts with it.
+void forget_padded_fields();
 
 // A printed document as data: a flat list of pieces. A text piece is printed as written, a field
 // piece as pad_for_print makes it, and a line-feed piece ends the line being built (sending it
@@ -62,7 +70,7 @@ enum PieceKind : uint8_t { PIECE_TEXT, PIECE_FIELD, PIECE_LINE_FEEDS };
 struct PrintPiece {
     PieceKind kind;
     const char* text;
-    char* field;
+    const char* field;
     size_t cap;
     int width; // printed width of a field; number of line feeds of a line-feed piece
 };
@@ -70,7 +78,7 @@ struct PrintPiece {
 constexpr PrintPiece txt(const char* t) {
     return {PIECE_TEXT, t, nullptr, 0, 0};
 }
-template <size_t N> constexpr PrintPiece fld(char (&f)[N], int width) {
+template <size_t N> constexpr PrintPiece fld(const char (&f)[N], int width) {
     return {PIECE_FIELD, nullptr, f, N, width};
 }
 constexpr PrintPiece feeds(int count) {

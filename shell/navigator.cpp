@@ -6,9 +6,9 @@
 
 #include "calc/compute.h"
 #include "editor/screen_editor.h"
-#include "report/summary.h"
 #include "shell/print_command.h"
 #include "shell/quit.h"
+#include "shell/summary_screen.h"
 #include "window/console.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "calc/compute.h"
 #include "report/print_forms.h"
 #include "report/printer.h"
+#include "shell/printer_boxes.h"
 #include "window/console.h"
 #include "window/video.h"
 #include "window/winmgr.h"
@@ -33,7 +34,7 @@ int print_documents() {
 // answer says whether the run was printed whole.
 bool print_command() {
     compute_return();
-    if (!printer_ready())
+    if (!check_printer())
         return false;
     if (!print_documents()) {
         printer_not_responding_box();

@@ -2,7 +2,7 @@
 // on the display as the program ends.
 #include "shell/quit.h"
 
-#include "report/notice.h"
+#include "shell/notice.h"
 #include "shell/panel.h"
 #include "window/console.h"
 #include "window/video.h"

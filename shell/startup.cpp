@@ -27,8 +27,8 @@ const char usage_text[] =
     "  R:ROWS          screen height in rows (default 25; 3 to 255)\n"
     "  C:COLS          screen width in columns (default 80; 3 to 255)\n"
     "  B               monochrome attributes (BIOS video mode 2)\n"
-    "  S:SEG, O:OFF    video memory segment and offset (kept; no effect on a terminal)\n"
-    "  N               no CGA snow avoidance (no effect on a terminal)\n"
+    "  S:SEG, O:OFF    video memory segment and offset (accepted; no effect on a terminal)\n"
+    "  N               no CGA snow avoidance (accepted; no effect on a terminal)\n"
     "\n"
     "  --printer=DEST  where printing goes: a file or device (appended to), or |COMMAND\n"
     "                  (run for each print run); default korva.prn in this directory\n"
@@ -57,20 +57,12 @@ static void set_screen_size(int16_t* field, int16_t n) {
         *field = n;
 }
 
+// S (video segment), O (video offset) and N (no snow avoidance) are accepted like every other
+// argument and change nothing: a terminal has no video memory address and shows no snow.
 void apply_display_options(int argc, const char* const* argv) {
-    uint16_t seg = video.video_seg, off = video.video_off;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        int16_t n;
         switch (std::toupper(static_cast<unsigned char>(arg[0]))) {
-        case 'S':
-            if ((n = option_number(arg)) != 0)
-                seg = static_cast<uint16_t>(n);
-            break;
-        case 'O':
-            if ((n = option_number(arg)) != 0)
-                off = static_cast<uint16_t>(n);
-            break;
         case 'R':
             set_screen_size(&video.rows, option_number(arg));
             break;
@@ -80,15 +72,10 @@ void apply_display_options(int argc, const char* const* argv) {
         case 'B':
             video_set_mode(2);
             break;
-        case 'N':
-            video.snow_check = 0;
-            break;
         default:
             break;
         }
     }
-    video.video_seg = seg;
-    video.video_off = off;
 }
 
 PortOptions parse_port_options(int argc, const char* const* argv) {
@@ -146,7 +133,6 @@ void start_up(int argc, const char* const* argv) {
         printer_set_destination(port.printer);
     terminal_open();
     video_detect();
-    video_query_shadow();
     apply_display_options(argc, argv);
     win_init();
     win_load_bounds();

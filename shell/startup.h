@@ -15,7 +15,8 @@ int16_t option_number(const char* arg);
 constexpr int16_t SCREEN_MIN = 3;
 constexpr int16_t SCREEN_MAX = 255;
 
-// Applies S, O, R, C, B and N, in order, to the display state (after video_detect).
+// Applies R, C and B, in order, to the display state (after video_detect); S, O and N are
+// accepted and have no effect on a terminal.
 void apply_display_options(int argc, const char* const* argv);
 
 // This port's own options, the arguments that begin with "--".

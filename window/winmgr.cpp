@@ -97,7 +97,7 @@ void win_save_top() {
             console_exit_message(1, "out of memory for a window image\n");
     }
     for (int16_t y = r.top; y <= r.bottom; ++y)
-        video_copy(screen_cell(r.left, y), w.image + (y - r.top) * row_bytes, row_bytes);
+        std::memmove(w.image + (y - r.top) * row_bytes, screen_cell(r.left, y), row_bytes);
 }
 
 void win_paint(WinHandle w) {
@@ -109,7 +109,7 @@ void win_paint(WinHandle w) {
     Rect r = window_rect(win);
     size_t row_bytes = static_cast<size_t>(r.right - r.left + 1) * 2;
     for (int16_t y = r.top; y <= r.bottom; ++y)
-        video_copy(win.image + (y - r.top) * row_bytes, screen_cell(r.left, y), row_bytes);
+        std::memmove(screen_cell(r.left, y), win.image + (y - r.top) * row_bytes, row_bytes);
 }
 
 // Takes w out of the open part of the stack at position p: the handles above move down one
@@ -261,21 +261,18 @@ void win_recompose() {
     Window& top = win_table.windows[win_table.win_stack[win_table.open_count]];
     if (!top.image)
         win_save_top();
-    int16_t saved_snow = video.snow_check;
     uint8_t* screen = video_mem;
     // Rebuilt off screen and shown in one copy, so the screen changes at once.
     auto* scratch = static_cast<uint8_t*>(std::malloc(size));
     if (scratch)
         video_mem = scratch;
-    video.snow_check = 0;
     for (int16_t i = 0; i <= win_table.open_count; ++i)
         win_paint(win_table.win_stack[i]);
-    video.snow_check = saved_snow;
     std::free(top.image);
     top.image = nullptr;
     if (scratch) {
         video_mem = screen;
-        video_copy(scratch, screen, size);
+        std::memmove(screen, scratch, size);
         std::free(scratch);
         win_restore_cursor();
     }

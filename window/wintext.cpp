@@ -49,7 +49,7 @@ void put_text(int16_t* col, int16_t* row, const char* text) {
             cells[2 * i] = static_cast<uint8_t>(text[written + i]);
             cells[2 * i + 1] = video.text_attr;
         }
-        video_copy(cells, out_cell(x, y), static_cast<size_t>(n) * 2);
+        std::memmove(out_cell(x, y), cells, static_cast<size_t>(n) * 2);
         written += static_cast<size_t>(n);
         line_x = x;
         if (written == len)
@@ -106,16 +106,16 @@ void win_scroll_up(int16_t n) {
     }
     auto blank_row = [&](int16_t y) {
         for (int16_t x = 0; x < W; x = static_cast<int16_t>(x + blank_cells))
-            video_copy(blank, out_cell(static_cast<int16_t>(video.out_left + x), y),
-                       static_cast<size_t>(std::min<int16_t>(blank_cells, W - x)) * 2);
+            std::memmove(out_cell(static_cast<int16_t>(video.out_left + x), y), blank,
+                         static_cast<size_t>(std::min<int16_t>(blank_cells, W - x)) * 2);
     };
     size_t row_bytes = static_cast<size_t>(W) * 2;
     int16_t first_blank = 1;
     if (n < H) {
         for (int16_t r = 1; r <= H - n; ++r)
-            video_copy(out_cell(video.out_left, static_cast<int16_t>(video.out_top + r + n - 1)),
-                       out_cell(video.out_left, static_cast<int16_t>(video.out_top + r - 1)),
-                       row_bytes);
+            std::memmove(out_cell(video.out_left, static_cast<int16_t>(video.out_top + r - 1)),
+                         out_cell(video.out_left, static_cast<int16_t>(video.out_top + r + n - 1)),
+                         row_bytes);
         first_blank = static_cast<int16_t>(H - n + 1);
     }
     for (int16_t r = first_blank; r <= H; ++r)
@@ -138,7 +138,7 @@ void win_clear() {
 // What win_redirect puts back on its second call.
 static struct {
     bool active;
-    int16_t cursor_live, snow_check, cur_window, rows, cols;
+    int16_t cursor_live, cur_window, rows, cols;
     int16_t out_top, out_bottom, out_left, out_right;
     uint8_t* video_mem;
 } redirect_saved;
@@ -149,7 +149,6 @@ void win_redirect(WinHandle w) {
     auto& s = redirect_saved;
     if (s.active) {
         video.cursor_live = s.cursor_live;
-        video.snow_check = s.snow_check;
         win_table.cur_window = s.cur_window;
         video.rows = s.rows;
         video.cols = s.cols;
@@ -161,13 +160,11 @@ void win_redirect(WinHandle w) {
         s.active = false;
         return;
     }
-    s = {true,           video.cursor_live, video.snow_check, win_table.cur_window,
-         video.rows,     video.cols,        video.out_top,    video.out_bottom,
-         video.out_left, video.out_right,   video_mem};
+    s = {true,          video.cursor_live, win_table.cur_window, video.rows,      video.cols,
+         video.out_top, video.out_bottom,  video.out_left,       video.out_right, video_mem};
     const Window& win = win_table.windows[w];
     int16_t f = win.framed ? 1 : 0;
     video.cursor_live = 0;
-    video.snow_check = 0;
     win_table.cur_window = w;
     video_mem = win.image;
     video.rows = static_cast<int16_t>(win.bottom - win.top + 1 + 2 * f);

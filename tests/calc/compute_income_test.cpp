@@ -33,10 +33,6 @@ TEST(ComputeIncome, CasesOfTheIncomeSteps) {
          .entries = {MARK(status_separate), MARK(ws_ss_lived_yes), ENTER(f1040_7, "2000"),
                      ENTER(f1040_21a, "6000")},
          .values = {VALUE(ss_base_amount, 0), VALUE(taxable_ss, 2500)}},
-        {.name = "benefits of 9001: half is 4500, the cap is 4501",
-         .entries = {MARK(status_single), ENTER(f1040_7, "40000"), ENTER(f1040_21a, "9001")},
-         .values = {VALUE(ss_half_benefits, 4500), VALUE(taxable_ss, 4501)},
-         .texts = {AMOUNT(ss_half_benefits_text, "4500"), AMOUNT(f1040_21b, "4501")}},
         {.name = "benefits: half the excess may carry 50 cents",
          .entries = {MARK(status_single), ENTER(f1040_7, "20001"), ENTER(f1040_21a, "10000")},
          .values = {VALUE(taxable_ss, 0.5), VALUE(total_income, 20001.5)},
@@ -110,6 +106,38 @@ TEST(ComputeIncome, CasesOfTheIncomeSteps) {
                      ENTER(dep_other_count, "3"), ENTER(dep_name[0], "ANNA"), MARK(f1040_6d)},
          .values = {VALUE(exempt_boxes, 2), VALUE(exemptions_count, 8)},
          .texts = {TEXT(boxes_6ab, "2"), TEXT(f1040_6e, "8")}},
+    };
+    for (const ReturnCase& c : cases)
+        check_case(c);
+}
+
+// The worksheet's line 2, one half of the benefits in whole dollars (4500.50 is 4501), is one
+// value: the provisional income adds it, and the taxable amount is at most it.
+TEST(ComputeIncome, OneHalfOfTheBenefitsIsOneLineOfTheWorksheet) {
+    const ReturnCase cases[] = {
+        {.name = "even benefits, the half binds",
+         .entries = {MARK(status_single), ENTER(f1040_7, "40000"), ENTER(f1040_21a, "9000")},
+         .values = {VALUE(ss_half_benefits, 4500), VALUE(ss_provisional_income, 44500),
+                    VALUE(taxable_ss, 4500)},
+         .texts = {AMOUNT(ss_half_benefits_text, "4500"), AMOUNT(f1040_21b, "4500")}},
+        {.name = "odd benefits 9001, the half 4501 binds",
+         .entries = {MARK(status_single), ENTER(f1040_7, "40000"), ENTER(f1040_21a, "9001")},
+         .values = {VALUE(ss_half_benefits, 4501), VALUE(ss_provisional_income, 44501),
+                    VALUE(taxable_ss, 4501)},
+         .texts = {AMOUNT(ss_half_benefits_text, "4501"), AMOUNT(f1040_21b, "4501")}},
+        {.name = "odd benefits 3, the half 2 binds",
+         .entries = {MARK(status_single), ENTER(f1040_7, "30000"), ENTER(f1040_21a, "3")},
+         .values = {VALUE(ss_half_benefits, 2), VALUE(taxable_ss, 2)}},
+        {.name = "odd benefits 10001: the provisional income reaches one dollar over the base",
+         .entries = {MARK(status_single), ENTER(f1040_7, "20000"), ENTER(f1040_21a, "10001")},
+         .values = {VALUE(ss_half_benefits, 5001), VALUE(ss_provisional_income, 25001),
+                    VALUE(taxable_ss, 0.5)},
+         .texts = {AMOUNT(f1040_21b, "1")}},
+        {.name = "even benefits, half the excess binds",
+         .entries = {MARK(status_single), ENTER(f1040_7, "22000"), ENTER(f1040_21a, "9002")},
+         .values = {VALUE(ss_half_benefits, 4501), VALUE(ss_provisional_income, 26501),
+                    VALUE(ss_half_excess, 750.5), VALUE(taxable_ss, 750.5)},
+         .texts = {AMOUNT(f1040_21b, "751")}},
     };
     for (const ReturnCase& c : cases)
         check_case(c);

@@ -1,7 +1,8 @@
 // The documents of whole print runs, byte for byte, against reviewed golden files in golden/:
 // a return with nothing entered, a full itemizer whose run holds every document, and a return on
 // which every diagnostics paragraph that can occur together does occur. Each run is computed
-// and printed to a real file destination, as F5 does.
+// and printed to a real file destination, as F5 does, and must leave the return record exactly
+// as it found it.
 //
 // KORVA_UPDATE_GOLDEN=1 rewrites the golden files from the current output instead of comparing
 // (for a deliberate change of a layout; the new files must be reviewed before they are kept).
@@ -11,8 +12,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "calc/amount.h"
 #include "calc/compute.h"
@@ -30,13 +33,31 @@ template <size_t N> void set_amount(char (&field)[N], const char* value) {
     right_justify(field);
 }
 
-// One print run of the current return, computed first, to a fresh file; its bytes.
+// The whole return record as bytes.
+std::vector<unsigned char> record_bytes() {
+    std::vector<unsigned char> bytes(sizeof tax_return);
+    std::memcpy(bytes.data(), &tax_return, sizeof tax_return);
+    return bytes;
+}
+
+// The offset of the first byte of the record that differs from before; sizeof when none does.
+size_t first_change(const std::vector<unsigned char>& before) {
+    const std::vector<unsigned char> after = record_bytes();
+    size_t i = 0;
+    while (i < before.size() && before[i] == after[i])
+        ++i;
+    return i;
+}
+
+// One print run of the current return, computed first, to a fresh file; its bytes. The run
+// leaves the return record byte for byte as it found it.
 std::string print_run_to_file() {
     std::string path = testing::TempDir() + "korva-golden-XXXXXX";
     const int fd = mkstemp(path.data());
     EXPECT_GE(fd, 0);
     close(fd);
     compute_return();
+    const std::vector<unsigned char> before = record_bytes();
     printer_set_device(nullptr);
     printer_set_destination(path);
     printer_begin_run();
@@ -44,6 +65,7 @@ std::string print_run_to_file() {
     print_schedules();
     EXPECT_EQ(printer_end_run(), 1);
     printer_set_destination("korva.prn");
+    EXPECT_EQ(first_change(before), sizeof tax_return) << "the print run changed the record";
     const std::string bytes = read_file(path);
     std::remove(path.c_str());
     return bytes;
@@ -175,9 +197,9 @@ TEST_F(Golden, FullItemizerPrintsEveryDocument) {
     const std::string bytes = print_run_to_file();
     EXPECT_EQ(count_lines(bytes), 132u + 66 + 66 + 62);
     expect_golden("full_itemizer.prn", bytes);
-    EXPECT_STREQ(tax_return.first_name, "JOHN Q            ");
-    EXPECT_STREQ(tax_return.last_name, "TAXPAYER         ");
-    EXPECT_STREQ(tax_return.f1040_22_type, "ROYALTIES");
+    EXPECT_STREQ(tax_return.first_name, "JOHN Q");
+    // The record is as it was, so printing again prints the same.
+    EXPECT_EQ(print_run_to_file(), bytes);
 }
 
 // A single taxpayer whom someone else can claim, with a large business income, a long-term

@@ -82,8 +82,9 @@ TEST_F(PrintedDocuments, SchedulesWhenTheReturnNeedsThem) {
     }
 }
 
-// The copy pads the names in the record (18 and 17); the schedules print them at 15, so they
-// keep the copy's widths, and an empty name prints as 15 underscores there.
+// The copy prints the names at 18 and 17; the schedules print them at 15, but within the run
+// they keep the copy's widths, while the record keeps the names as typed. An empty name prints
+// as 15 underscores there.
 TEST_F(PrintedDocuments, NameWidthsAfterTheCopy) {
     set_field(tax_return.first_name, "ANN B");
     set_field(tax_return.last_name, "SMITH");
@@ -93,8 +94,8 @@ TEST_F(PrintedDocuments, NameWidthsAfterTheCopy) {
     computed.schb_interest = 500;
     const std::vector<std::string> l = lines();
     ASSERT_EQ(l.size(), 132u + 66 + 66 + 62);
-    EXPECT_STREQ(tax_return.first_name, "ANN B             ");
-    EXPECT_STREQ(tax_return.last_name, "SMITH            ");
+    EXPECT_STREQ(tax_return.first_name, "ANN B");
+    EXPECT_STREQ(tax_return.last_name, "SMITH");
     const std::string first18 = "ANN B" + std::string(13, ' ');
     const std::string last17 = "SMITH" + std::string(12, ' ');
     EXPECT_EQ(line(l, 3), "First Name & Initial " + first18 + "Last " + last17 + "SS# 123-45-6789");

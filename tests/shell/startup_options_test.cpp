@@ -2,6 +2,7 @@
 // display state in order, and this port's own "--" options.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,6 @@ struct DisplayCase {
     const char* name;
     std::vector<const char*> args;
     int rows, cols;
-    uint16_t seg, off;
     int mode;
 };
 
@@ -43,48 +43,44 @@ TEST_P(DisplayOptions, SetTheDisplayState) {
     apply_display_options(static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(video.rows, c.rows);
     EXPECT_EQ(video.cols, c.cols);
-    EXPECT_EQ(video.video_seg, c.seg);
-    EXPECT_EQ(video.video_off, c.off);
     EXPECT_EQ(video.mode, c.mode);
-    EXPECT_EQ(video.snow_check, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DisplayOptions,
     testing::Values(
-        DisplayCase{"NoArguments", {}, 25, 80, 0xB800, 0, 3},
-        DisplayCase{"LowerCaseLetter", {"r=43"}, 43, 80, 0xB800, 0, 3},
-        DisplayCase{"ZeroOrNoNumberLeavesTheDefault",
-                    {"R:0", "R:", "R", "Rabc", "C:0"},
-                    25,
-                    80,
-                    0xB800,
-                    0,
-                    3},
-        DisplayCase{"BlankSeparatorAndSign", {"R 43", "C=+90"}, 43, 90, 0xB800, 0, 3},
-        DisplayCase{"LaterOneWins", {"R:50", "R:43"}, 43, 80, 0xB800, 0, 3},
-        DisplayCase{"OnlyTheFirstCharacterIsTheLetter", {"/R:43", "XR:43"}, 25, 80, 0xB800, 0, 3},
-        DisplayCase{"SegmentAndOffsetAreKept", {"S:1234", "o:16"}, 25, 80, 1234, 16, 3},
-        DisplayCase{"NegativeSegmentWrapsToSixteenBits", {"S:-1"}, 25, 80, 0xFFFF, 0, 3},
-        DisplayCase{"BRecordsModeTwo", {"B"}, 25, 80, 0xB800, 0, 2},
-        DisplayCase{"NIsAccepted", {"N", "n"}, 25, 80, 0xB800, 0, 3},
-        DisplayCase{
-            "UnknownArgumentsIgnored", {"hello", "--bogus", "-R:30", "7"}, 25, 80, 0xB800, 0, 3},
-        DisplayCase{"SizesAtTheLimits", {"R:3", "C:255"}, 3, 255, 0xB800, 0, 3},
-        DisplayCase{"NegativeRowsIgnored", {"R:-5"}, 25, 80, 0xB800, 0, 3},
-        DisplayCase{"TooManyRowsIgnored", {"R:9999", "C:256"}, 25, 80, 0xB800, 0, 3},
-        DisplayCase{"TooFewIgnored", {"R:2", "C:1"}, 25, 80, 0xB800, 0, 3},
-        DisplayCase{"IgnoredSizeKeepsAnEarlierOne", {"R:50", "R:-1"}, 50, 80, 0xB800, 0, 3}),
+        DisplayCase{"NoArguments", {}, 25, 80, 3},
+        DisplayCase{"LowerCaseLetter", {"r=43"}, 43, 80, 3},
+        DisplayCase{"ZeroOrNoNumberLeavesTheDefault", {"R:0", "R:", "R", "Rabc", "C:0"}, 25, 80, 3},
+        DisplayCase{"BlankSeparatorAndSign", {"R 43", "C=+90"}, 43, 90, 3},
+        DisplayCase{"LaterOneWins", {"R:50", "R:43"}, 43, 80, 3},
+        DisplayCase{"OnlyTheFirstCharacterIsTheLetter", {"/R:43", "XR:43"}, 25, 80, 3},
+        DisplayCase{"BRecordsModeTwo", {"B"}, 25, 80, 2},
+        DisplayCase{"SegmentOffsetAndNAmongTheOthers",
+                    {"S:1234", "R:43", "o:16", "N", "C:90", "n", "b"},
+                    43,
+                    90,
+                    2},
+        DisplayCase{"UnknownArgumentsIgnored", {"hello", "--bogus", "-R:30", "7"}, 25, 80, 3},
+        DisplayCase{"SizesAtTheLimits", {"R:3", "C:255"}, 3, 255, 3},
+        DisplayCase{"NegativeRowsIgnored", {"R:-5"}, 25, 80, 3},
+        DisplayCase{"TooManyRowsIgnored", {"R:9999", "C:256"}, 25, 80, 3},
+        DisplayCase{"TooFewIgnored", {"R:2", "C:1"}, 25, 80, 3},
+        DisplayCase{"IgnoredSizeKeepsAnEarlierOne", {"R:50", "R:-1"}, 50, 80, 3}),
     CaseName());
 
-TEST(DisplayOptions, MonochromeDisplayStartsAtSegmentB000) {
-    headless_start(25, 80, false);
-    video_detect();
-    const char* argv[] = {"korva", "O:5"};
-    apply_display_options(2, argv);
-    EXPECT_EQ(video.mode, 7);
-    EXPECT_EQ(video.video_seg, 0xB000);
-    EXPECT_EQ(video.video_off, 5);
+// S, O and N are accepted and change nothing of the display state, on a colour terminal and on
+// one without colour.
+TEST(DisplayOptions, SegmentOffsetAndNHaveNoEffect) {
+    for (bool colour : {true, false}) {
+        headless_start(25, 80, colour);
+        video_detect();
+        VideoState before;
+        std::memcpy(&before, &video, sizeof video);
+        const char* argv[] = {"korva", "S:1234", "s=-1", "O:16", "o", "N", "n:5"};
+        apply_display_options(7, argv);
+        EXPECT_EQ(std::memcmp(&before, &video, sizeof video), 0) << "colour " << colour;
+    }
 }
 
 struct PortCase {

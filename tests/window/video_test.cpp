@@ -13,17 +13,13 @@ TEST(VideoDetect, ColourTerminalIsModeThreeMonochromeIsModeSeven) {
     struct {
         bool colour;
         int mode;
-        uint16_t segment;
-    } cases[] = {{true, 3, 0xB800}, {false, 7, 0xB000}};
+    } cases[] = {{true, 3}, {false, 7}};
     for (const auto& c : cases) {
         headless_start(25, 80, c.colour);
         EXPECT_EQ(video.mode, c.mode);
-        EXPECT_EQ(video.video_seg, c.segment);
-        EXPECT_EQ(video.video_off, 0);
         EXPECT_EQ(video.normal_attr, 0x07);
         EXPECT_EQ(video.reverse_attr, 0x70);
         EXPECT_EQ(video.text_attr, 0x07);
-        EXPECT_EQ(video.snow_check, 0);
         EXPECT_EQ(video.cursor_live, 1);
         EXPECT_EQ(video.out_top, 1);
         EXPECT_EQ(video.out_bottom, 25);
@@ -104,17 +100,6 @@ TEST(Cursor, EachWindowKeepsItsShapeWhenItComesBackOnTop) {
     int16_t start, end;
     console_get_cursor_lines(&start, &end);
     EXPECT_TRUE(console_cursor_block(start, end));
-}
-
-TEST(VideoCopy, CopiesBytesInEitherDirection) {
-    uint8_t a[6] = {1, 2, 3, 4, 5, 6};
-    uint8_t b[6] = {};
-    video_copy(a, b, 6);
-    EXPECT_EQ(b[5], 6);
-    video_copy(a, a + 2, 4); // overlapping
-    const uint8_t expected[6] = {1, 2, 1, 2, 3, 4};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(a[i], expected[i]);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-// printer_ready on the headless console: one status reading, the out-of-paper box and then the
+// check_printer on the headless console: one status reading, the out-of-paper box and then the
 // not-responding box at their places with their texts, each dismissed by one key byte.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "recording_printer.h"
-#include "report/printer.h"
+#include "shell/printer_boxes.h"
+#include "tests/report/recording_printer.h"
 #include "tests/support/headless.h"
 #include "window/keys.h"
 #include "window/video.h"
@@ -58,7 +58,7 @@ void expect_box(const BoxLook& box) {
 // What lies under the boxes before the test, to see it come back.
 const std::string backdrop = "RETURN SCREEN ROW";
 
-class PrinterReady : public testing::Test {
+class PrinterBoxes : public testing::Test {
   protected:
     void SetUp() override {
         headless_start();
@@ -68,10 +68,10 @@ class PrinterReady : public testing::Test {
     }
     void TearDown() override { recording_printer::uninstall(); }
 
-    // Runs printer_ready until it answers, or until the keys run out while a box waits.
+    // Runs check_printer until it answers, or until the keys run out while a box waits.
     int ready_or_waiting() {
         try {
-            return printer_ready();
+            return check_printer() ? 1 : 0;
         } catch (const HeadlessKeysExhausted&) {
             return -1;
         }
@@ -84,16 +84,16 @@ class PrinterReady : public testing::Test {
     }
 };
 
-TEST_F(PrinterReady, ReadyStatusesShowNoBox) {
+TEST_F(PrinterBoxes, ReadyStatusesShowNoBox) {
     for (uint8_t status : {0x90, 0x01, 0x00, 0xD7}) {
         recording_printer::status_byte = status;
-        EXPECT_EQ(printer_ready(), 1) << std::hex << int(status);
+        EXPECT_TRUE(check_printer()) << std::hex << int(status);
         expect_backdrop();
     }
     EXPECT_EQ(recording_printer::status_reads, 4);
 }
 
-TEST_F(PrinterReady, OutOfPaperAndErrorShowBothBoxesInTurn) {
+TEST_F(PrinterBoxes, OutOfPaperAndErrorShowBothBoxesInTurn) {
     recording_printer::status_byte = 0x28;
     EXPECT_EQ(ready_or_waiting(), -1);
     expect_box(out_of_paper_box);
@@ -109,17 +109,17 @@ TEST_F(PrinterReady, OutOfPaperAndErrorShowBothBoxesInTurn) {
     EXPECT_EQ(headless_attr(6, 21), 0x07);
 }
 
-TEST_F(PrinterReady, EachBoxTakesOneKeyThenTheScreenComesBack) {
+TEST_F(PrinterBoxes, EachBoxTakesOneKeyThenTheScreenComesBack) {
     recording_printer::status_byte = 0x28;
     headless_keys("ab");
-    EXPECT_EQ(printer_ready(), 0);
+    EXPECT_FALSE(check_printer());
     EXPECT_EQ(headless_keys_left(), 0u);
     EXPECT_EQ(recording_printer::status_reads, 1) << "one status reading for both tests";
     expect_backdrop();
     EXPECT_TRUE(headless_cursor_visible());
 }
 
-TEST_F(PrinterReady, SingleBitShowsItsOwnBoxOnly) {
+TEST_F(PrinterBoxes, SingleBitShowsItsOwnBoxOnly) {
     recording_printer::status_byte = 0x20;
     EXPECT_EQ(ready_or_waiting(), -1);
     expect_box(out_of_paper_box);
@@ -132,10 +132,10 @@ TEST_F(PrinterReady, SingleBitShowsItsOwnBoxOnly) {
 
 // A function key is taken whole: with both bits set, F1 closes the first box and F2 the second,
 // and nothing is left over for the field the user returns to.
-TEST_F(PrinterReady, FunctionKeysAreTakenWhole) {
+TEST_F(PrinterBoxes, FunctionKeysAreTakenWhole) {
     recording_printer::status_byte = 0x28;
     headless_keys(ext_key(PCKEY_F1) + ext_key(PCKEY_F2));
-    EXPECT_EQ(printer_ready(), 0);
+    EXPECT_FALSE(check_printer());
     EXPECT_EQ(headless_keys_left(), 0u);
     char key = 1, ext = 0;
     EXPECT_THROW(read_key(&key, &ext), HeadlessKeysExhausted);
