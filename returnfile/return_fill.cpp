@@ -1,5 +1,7 @@
 // Filling the return from what a file held (see return_format.h): the values replace the whole
 // return, then every field is checked as if it had been typed, and the return is computed.
+#include <algorithm>
+
 #include "calc/compute.h"
 #include "check/return_checks.h"
 #include "returnfile/return_format.h"
@@ -15,11 +17,13 @@ std::vector<LoadWarning> fill_return(const ReturnRead& read, std::string_view fi
         for (const LoadedValue& v : read.values)
             if (v.field == finding.field)
                 line = v.line;
-        warnings.push_back({finding.field, line,
+        const std::string what(check_error_text(finding.result));
+        warnings.push_back({finding.field, line, what,
                             std::string(file_name) + ":" + std::to_string(line) + ": " +
-                                finding.field->key + ": " +
-                                std::string(check_error_text(finding.result))});
+                                finding.field->key + ": " + what});
     }
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const LoadWarning& a, const LoadWarning& b) { return a.line < b.line; });
     // The Schedule B results reach lines 8a and 9 on the second computation, as after a visit
     // to Schedule B.
     compute_return();

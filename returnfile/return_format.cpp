@@ -16,10 +16,12 @@ namespace {
 
 constexpr int TAX_YEAR = 1991;
 
-// A value as a TOML basic string, escaped by toml++.
+// A value as a TOML basic string in double quotes, escaped by toml++, its characters beyond
+// ASCII kept as they are.
 std::string quoted(const std::string& utf8) {
     std::ostringstream out;
-    out << toml::value<std::string>(utf8);
+    out << toml::toml_formatter{toml::value<std::string>(utf8),
+                                toml::format_flags::allow_unicode_strings};
     return out.str();
 }
 

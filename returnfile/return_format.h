@@ -40,7 +40,8 @@ ReturnRead read_return_text(std::string_view text, std::string_view file_name);
 struct LoadWarning {
     const Field* field;
     int line;
-    std::string message; // "return.toml:14: f1040_7: not a valid number"
+    std::string check_text; // what the check says: "not a valid number"
+    std::string message;    // the whole warning: "return.toml:14: f1040_7: not a valid number"
 };
 
 // Replaces the return by the values read (nothing else kept), takes every field as if it had

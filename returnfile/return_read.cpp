@@ -1,6 +1,7 @@
 // Reading a return file's text (see return_format.h): TOML through toml++, then every key and
 // value judged against the field catalogue. Nothing is touched here; any problem refuses the
 // whole file, and every problem found is reported, each with its line and key.
+#include <algorithm>
 #include <optional>
 #include <toml++/toml.h>
 
@@ -20,18 +21,26 @@ class Reader {
         if (!key.empty())
             message += std::string(key) + ": ";
         message += what;
-        read_.problems.push_back(std::move(message));
+        found_.push_back({line, std::move(message)});
     }
 
     void header(const toml::node& node, int line);
     void fields(const toml::node& node, int line);
     void top_level(const toml::table& doc);
-    ReturnRead take() { return std::move(read_); }
+    // What was read, the problems in the order of their lines.
+    ReturnRead take() {
+        std::stable_sort(found_.begin(), found_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [line, message] : found_)
+            read_.problems.push_back(std::move(message));
+        return std::move(read_);
+    }
 
   private:
     void field(const Field& f, const toml::node& value, int line);
 
     std::string_view file_name_;
+    std::vector<std::pair<int, std::string>> found_; // each problem with its line
     ReturnRead read_;
 };
 

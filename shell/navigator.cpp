@@ -1,5 +1,6 @@
 // The navigator: the Form 1040 cycle and the sub-screen loops (Schedule A, the two Schedule B
-// loops, the three worksheets), the summary, printing and the quit sequence. It owns which Form
+// loops, the three worksheets), the summary, saving under a name, printing and the quit
+// sequence. It owns which Form
 // 1040 screen is current; each loop hands one screen table to the editor, with the field to
 // start at, and acts on how the editor left it.
 #include "shell/navigator.h"
@@ -8,6 +9,8 @@
 #include "editor/screen_editor.h"
 #include "shell/print_command.h"
 #include "shell/quit.h"
+#include "shell/save_as.h"
+#include "shell/saving.h"
 #include "shell/summary_screen.h"
 #include "window/console.h"
 
@@ -26,9 +29,15 @@ EditorResult edit_form1040(int16_t screen, int16_t start) {
     return edit_screen(form1040_screens[screen], start);
 }
 
+// The summary (F1), after which the return file is saved: the summary recomputed the return.
+void summary() {
+    show_summary();
+    save_and_report();
+}
+
 // F1 inside a sub-screen: the summary, then the same sub-screen on the same field.
 EditorResult summary_then(ScreenTable table, int16_t field) {
-    show_summary();
+    summary();
     return edit_screen(table, field);
 }
 
@@ -69,6 +78,8 @@ EditorResult schedule_loop(const Schedule& schedule, int16_t screen, int16_t ret
             return edit_form1040(screen, return_field);
         } else {
             // F2 and F5 have no meaning here: the same screen again, on the same field.
+            if (result.exit == EditorExit::f3)
+                save_as();
             result = edit_screen(schedule.screens[index], result.field);
         }
     }
@@ -84,10 +95,13 @@ EditorResult worksheet_loop(ScreenTable worksheet, int16_t screen, int16_t retur
             compute_return();
             return edit_form1040(screen, return_field);
         }
-        if (result.exit == EditorExit::f1)
+        if (result.exit == EditorExit::f1) {
             result = summary_then(worksheet, result.field);
-        else
-            result = edit_screen(worksheet, result.field);
+            continue;
+        }
+        if (result.exit == EditorExit::f3)
+            save_as();
+        result = edit_screen(worksheet, result.field);
     }
 }
 
@@ -106,7 +120,10 @@ EditorResult dispatch(int16_t& screen, EditorResult result) {
     case EditorExit::esc:
         quit_sequence();
     case EditorExit::f1:
-        show_summary();
+        summary();
+        return edit_form1040(screen, result.field);
+    case EditorExit::f3:
+        save_as();
         return edit_form1040(screen, result.field);
     case EditorExit::f5:
         // After a good run the screen restarts at its first input field.

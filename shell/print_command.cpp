@@ -7,6 +7,7 @@
 #include "report/print_forms.h"
 #include "report/printer.h"
 #include "shell/printer_boxes.h"
+#include "shell/saving.h"
 #include "window/console.h"
 #include "window/video.h"
 #include "window/winmgr.h"
@@ -34,6 +35,7 @@ int print_documents() {
 // answer says whether the run was printed whole.
 bool print_command() {
     compute_return();
+    save_and_report();
     if (!check_printer())
         return false;
     if (!print_documents()) {

@@ -1,14 +1,17 @@
-// Leaving the program with Esc on a Form 1040 screen. The closing box and the status line stay
-// on the display as the program ends.
+// Leaving the program with Esc on a Form 1040 screen: the return file saved, if one is in use.
+// The closing box and the status line stay on the display as the program ends.
 #include "shell/quit.h"
 
+#include "shell/message_box.h"
 #include "shell/notice.h"
 #include "shell/panel.h"
+#include "shell/saving.h"
 #include "window/console.h"
 #include "window/video.h"
 #include "window/winmgr.h"
 
 void quit_sequence() {
+    save_and_report();
     win_clear();
 
     const WinHandle box = win_open(1, 3, 80, 5, "", "", video.normal_attr, video.normal_attr);
@@ -20,7 +23,17 @@ void quit_sequence() {
     const WinHandle status = win_open(1, 1, 80, 1, "", "", video.reverse_attr, video.reverse_attr);
     win_puts(status, status_notice_col, 1, status_notice);
 
+    // While a return file is in use, a line under the box says whether the return is saved.
+    const std::string saved = saving_status_line();
+    WinHandle saved_line = -1;
+    if (!saved.empty()) {
+        saved_line = win_open(1, 9, 80, 1, "", "", video.normal_attr, video.normal_attr);
+        win_puts(saved_line, 8, 1, cut_to(saved, 72).c_str());
+    }
+
     win_select(status);
+    if (saved_line >= 0)
+        win_select(saved_line);
     win_select(box);
     console_getch();
     console_exit(0);

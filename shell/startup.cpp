@@ -9,7 +9,10 @@
 #include <cstring>
 
 #include "report/printer.h"
+#include "returnfile/check_file.h"
+#include "returnfile/return_store.h"
 #include "shell/panel.h"
+#include "shell/saving.h"
 #include "window/keys.h"
 #include "window/strutil.h"
 #include "window/terminal.h"
@@ -32,6 +35,9 @@ const char usage_text[] =
     "\n"
     "  --printer=DEST  where printing goes: a file or device (appended to), or |COMMAND\n"
     "                  (run for each print run); default korva.prn in this directory\n"
+    "  --return=FILE   keep the return in FILE: read at start, saved as you type\n"
+    "  --check         with --return: check FILE without a terminal and exit (status 0\n"
+    "                  good, 1 warnings, 2 refused)\n"
     "  --help          show this help and exit\n"
     "  --version       show the version and exit\n"
     "\n"
@@ -62,6 +68,10 @@ static void set_screen_size(int16_t* field, int16_t n) {
 void apply_display_options(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        if (std::strcmp(arg, "--return") == 0) {
+            ++i; // the file's name, whatever letter it begins with
+            continue;
+        }
         switch (std::toupper(static_cast<unsigned char>(arg[0]))) {
         case 'R':
             set_screen_size(&video.rows, option_number(arg));
@@ -78,21 +88,40 @@ void apply_display_options(int argc, const char* const* argv) {
     }
 }
 
+namespace {
+
+// The value of an option given as --name=VALUE, or nullptr when arg is not that option.
+const char* value_of(const char* arg, const char* prefix) {
+    const std::size_t n = std::strlen(prefix);
+    return std::strncmp(arg, prefix, n) == 0 ? arg + n : nullptr;
+}
+
+} // namespace
+
 PortOptions parse_port_options(int argc, const char* const* argv) {
     PortOptions o{};
-    static const char printer_prefix[] = "--printer=";
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0)
+        const char* value = nullptr;
+        if (std::strcmp(arg, "--help") == 0) {
             o.help = true;
-        else if (std::strcmp(arg, "--version") == 0)
+        } else if (std::strcmp(arg, "--version") == 0) {
             o.version = true;
-        else if (std::strncmp(arg, printer_prefix, sizeof printer_prefix - 1) == 0 &&
-                 arg[sizeof printer_prefix - 1] != '\0') {
+        } else if ((value = value_of(arg, "--printer=")) != nullptr && *value != '\0') {
             o.printer_given = true;
-            o.printer = arg + sizeof printer_prefix - 1;
+            o.printer = value;
+        } else if (std::strcmp(arg, "--check") == 0) {
+            o.check = true;
+        } else if (std::strcmp(arg, "--return") == 0 || value_of(arg, "--return=") != nullptr) {
+            value = arg[8] == '=' ? arg + 9 : i + 1 < argc ? argv[++i] : "";
+            if (*value == '\0')
+                o.error = "--return needs the name of a return file";
+            o.return_given = true;
+            o.return_path = value;
         }
     }
+    if (o.check && !o.return_given && o.error.empty())
+        o.error = "--check needs --return=FILE";
     return o;
 }
 
@@ -123,18 +152,44 @@ void show_welcome() {
     win_close(w);
 }
 
+namespace {
+
+[[noreturn]] void refuse(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    std::exit(2);
+}
+
+} // namespace
+
 void start_up(int argc, const char* const* argv) {
     PortOptions port = parse_port_options(argc, argv);
     if (port.help || port.version) {
         std::fputs(port.help ? usage_text : version_text, stdout);
         std::exit(0);
     }
+    if (!port.error.empty())
+        refuse({"korva: " + port.error + " (korva --help shows the options)"});
+    if (port.check)
+        std::exit(check_return_file(port.return_path));
     if (port.printer_given)
         printer_set_destination(port.printer);
+    // The return file is read, and refused, before the screen is touched.
+    std::vector<LoadWarning> warnings;
+    if (port.return_given) {
+        OpenOutcome opened = open_return_file(port.return_path);
+        if (!opened.problems.empty())
+            refuse(opened.problems);
+        warnings = std::move(opened.warnings);
+    }
     terminal_open();
     video_detect();
     apply_display_options(argc, argv);
     win_init();
     win_load_bounds();
     show_welcome();
+    if (port.return_given) {
+        start_saving();
+        show_load_warnings(warnings);
+    }
 }

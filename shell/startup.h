@@ -25,6 +25,10 @@ struct PortOptions {
     bool version;
     bool printer_given;
     std::string printer;
+    bool return_given; // --return=FILE or --return FILE
+    std::string return_path;
+    bool check;        // --check: check the return file and exit
+    std::string error; // what is wrong with the options, when something is
 };
 PortOptions parse_port_options(int argc, const char* const* argv);
 
@@ -34,6 +38,7 @@ extern const char version_text[];
 // The welcome box: shown until a key is pressed, then closed.
 void show_welcome();
 
-// Everything before the navigator: the port's options (--help and --version end here), the
-// terminal, display detection and options, the base window and the welcome box.
+// Everything before the navigator: the port's options (--help, --version and --check end here),
+// the return file, the terminal, display detection and options, the base window, the welcome box
+// and the warnings of the return file.
 void start_up(int argc, const char* const* argv);
