@@ -1,10 +1,11 @@
 # Set-up and everyday commands. `make run` and `make test` work on a fresh Debian machine:
 # they install what is missing, build, and then run the program or every test.
-DEBS := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
+DEBS := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev \
+        libtomlplusplus-dev clang-format clang-tidy
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-plain test-asan bench clean
+.PHONY: deps build run test test-plain test-asan bench clean format format-check tidy
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -36,3 +37,17 @@ bench: build
 
 clean:
 	rm -rf build build-asan
+
+# Style: every source file formatted by clang-format, and clang-tidy without a warning
+# (.clang-format and .clang-tidy at the root).
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format: deps
+	clang-format -i $(SOURCES)
+
+format-check: deps
+	clang-format --dry-run --Werror $(SOURCES)
+
+tidy: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	git ls-files '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet

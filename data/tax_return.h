@@ -3,8 +3,8 @@
 // TaxReturn holds every line of Form 1040, Schedules A and B and the worksheets as a
 // fixed-capacity, NUL-terminated text buffer. An entered field's capacity is exactly its
 // visible width plus one (the field catalogue, data/field_catalogue.h, and the screens take the
-// width from it); derived amount texts have 12 characters. ComputedValues holds the computation's working
-// values as 32-bit floats (cg_28_tax a 32-bit integer). One global instance of each.
+// width from it); derived amount texts have 12 characters. ComputedValues holds the computation's
+// working values as 32-bit floats (cg_28_tax a 32-bit integer). One global instance of each.
 #pragma once
 
 #include <cstdint>
