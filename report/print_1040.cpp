@@ -134,3 +134,7 @@ const PrintPiece form1040_layout[] = {
 void print_1040() {
     print_pieces(form1040_layout);
 }
+
+std::span<const PrintPiece> layout_1040() {
+    return form1040_layout;
+}

@@ -3,9 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "report/printer.h"
 
 void print_1040();
 void print_schedules();
+
+// The fixed layouts of the Form 1040 copy and of the two schedules, for the checks that hold
+// them against the field catalogue.
+std::span<const PrintPiece> layout_1040();
+std::span<const PrintPiece> layout_schedule_a();
+std::span<const PrintPiece> layout_schedule_b();
 
 // The diagnostics report, the last part of print_schedules. Its paragraphs and their items use
 // up the line allowance diag_lines_left, which print_schedules sets to DIAG_LINE_ALLOWANCE;

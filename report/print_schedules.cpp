@@ -134,3 +134,11 @@ void print_schedules() {
         print_pieces(schedule_b_layout);
     print_diagnostics();
 }
+
+std::span<const PrintPiece> layout_schedule_a() {
+    return schedule_a_layout;
+}
+
+std::span<const PrintPiece> layout_schedule_b() {
+    return schedule_b_layout;
+}
