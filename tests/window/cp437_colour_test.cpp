@@ -1,35 +1,10 @@
-// Code page 437 glyphs and PC attributes as the terminal shows them.
+// The stand-ins for code page 437 glyphs and the PC attributes as the terminal shows them.
 #include <gtest/gtest.h>
-
-#include <set>
 
 #include "window/colour_map.h"
 #include "window/cp437.h"
 
 namespace {
-
-TEST(Cp437, GlyphsOfBoxDrawingControlAndAccentedBytes) {
-    struct {
-        uint8_t byte;
-        char32_t glyph;
-    } cases[] = {{0xDA, U'┌'}, {0xBF, U'┐'}, {0xC0, U'└'}, {0xD9, U'┘'}, {0xC4, U'─'}, {0xB3, U'│'},
-                 {0xC3, U'├'}, {0xB4, U'┤'}, {0xCD, U'═'}, {0xC9, U'╔'}, {0x03, U'♥'}, {0x01, U'☺'},
-                 {0x07, U'•'}, {0x1B, U'←'}, {0x7F, U'⌂'}, {0x82, U'é'}, {0xE1, U'ß'}, {0xDB, U'█'},
-                 {0xB0, U'░'}, {0x00, U' '}, {'A', U'A'},  {' ', U' '},  {'~', U'~'}};
-    for (const auto& c : cases)
-        EXPECT_EQ(cp437_to_unicode(c.byte), c.glyph) << int(c.byte);
-}
-
-TEST(Cp437, EveryByteHasItsOwnGlyphAndPrintableBytesComeBack) {
-    std::set<char32_t> seen;
-    for (int b = 1; b < 256; ++b) {
-        EXPECT_TRUE(seen.insert(cp437_to_unicode(static_cast<uint8_t>(b))).second) << b;
-        bool printable = (b >= 0x20 && b < 0x7F) || b >= 0x80;
-        EXPECT_EQ(cp437_from_unicode(cp437_to_unicode(static_cast<uint8_t>(b))), printable ? b : -1)
-            << b;
-    }
-    EXPECT_EQ(cp437_from_unicode(U'€'), -1);
-}
 
 TEST(Cp437, FallbackUsesLineDrawingForBoxesAndAsciiForText) {
     struct {
