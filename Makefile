@@ -1,7 +1,7 @@
 # Set-up and everyday commands. `make run` and `make test` work on a fresh Debian machine:
 # they install what is missing, build, and then run the program or every test.
 DEBS := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev \
-        libhpdf-dev fonts-dejavu-core poppler-utils
+        libhpdf-dev fonts-dejavu-core poppler-utils man-db
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

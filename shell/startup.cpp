@@ -16,7 +16,7 @@
 #include "window/video.h"
 #include "window/winmgr.h"
 
-const char version_text[] = "korva 1.0.0\n";
+const char version_text[] = "korva " KORVA_VERSION "\n";
 
 const char usage_text[] =
     "Usage: korva [OPTION]...\n"
@@ -30,12 +30,15 @@ const char usage_text[] =
     "  S:SEG, O:OFF    video memory segment and offset (kept; no effect on a terminal)\n"
     "  N               no CGA snow avoidance (no effect on a terminal)\n"
     "\n"
-    "  --printer=DEST  where printing goes: a file or device (appended to), or |COMMAND\n"
-    "                  (run for each print run); default korva.prn in this directory\n"
+    "  --printer=DEST  where printing goes: a file or device (appended to), |COMMAND\n"
+    "                  (run for each print run), or a PDF file named FILE.pdf or\n"
+    "                  pdf:FILE (replaced at each print run); default korva.prn in\n"
+    "                  this directory\n"
     "  --help          show this help and exit\n"
     "  --version       show the version and exit\n"
     "\n"
-    "The terminal must be at least ROWS x COLS (80x25 by default).\n";
+    "The terminal must be at least ROWS x COLS (80x25 by default).\n"
+    "See korva(1) for the keys, printing and exit statuses.\n";
 
 int16_t option_number(const char* arg) {
     char digits[5];
