@@ -92,6 +92,7 @@ TEST(PrintoutFont, HasAGlyphForEveryCodePageByte) {
         EXPECT_NE(HPDF_TTFontDef_GetGlyphid(font, static_cast<HPDF_UINT16>(c)), 0)
             << "byte " << b << " U+" << std::hex << static_cast<unsigned>(c);
     }
+    HPDF_FontDef_Free(font); // a font definition of its own, not the document's
     HPDF_Free(doc);
 }
 
