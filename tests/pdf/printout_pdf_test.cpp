@@ -96,7 +96,7 @@ TEST(PrintoutFont, HasAGlyphForEveryCodePageByte) {
     HPDF_Free(doc);
 }
 
-TEST_F(PrintoutPdf, MissingFontOrDirectoryFailsWithoutAFile) {
+TEST_F(PrintoutPdf, MissingDirectoryFailsWithoutAFile) {
     const std::string missing = testing::TempDir() + "korva-no-such-dir/out.pdf";
     EXPECT_FALSE(write_printout_pdf(missing, "TEXT\n"));
     EXPECT_EQ(access(missing.c_str(), F_OK), -1);
