@@ -1,11 +1,20 @@
 # Set-up and everyday commands. `make run` and `make test` work on a fresh Debian machine:
 # they install what is missing, build, and then run the program or every test.
 DEBS := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev \
-        libtomlplusplus-dev clang-format clang-tidy
+        libtomlplusplus-dev clang-format clang-tidy \
+        libhpdf-dev fonts-dejavu-core poppler-utils man-db dpkg-dev file
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-plain test-asan bench clean format format-check tidy
+# Where `make install` puts the program (DESTDIR, if given, goes before it), and where `make deb`
+# leaves the package.
+PREFIX ?= /usr/local
+DEBDIR ?= build
+INSTALLED := bin/korva share/man/man1/korva.1 share/doc/korva/README.md \
+             share/bash-completion/completions/korva
+
+.PHONY: deps build run test test-plain test-asan test-install bench install uninstall deb clean \
+        format format-check tidy
 
 deps:
 	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -29,7 +38,23 @@ test-asan: deps
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+# Installs into a scratch directory and builds the package, and checks what they hold.
+test-install: build
+	MAKE='$(MAKE)' tests/install/install_test.sh
+
+test: test-plain test-asan test-install
+
+# The program, korva(1), the README and the bash completion, under $(DESTDIR)$(PREFIX).
+install: build
+	DESTDIR='$(DESTDIR)' cmake --install build --prefix '$(PREFIX)'
+
+uninstall:
+	for f in $(INSTALLED); do rm -f '$(DESTDIR)$(PREFIX)'/"$$f"; done
+	rmdir '$(DESTDIR)$(PREFIX)/share/doc/korva' 2>/dev/null || true
+
+# The Debian package of the same files, installed under /usr: $(DEBDIR)/korva_VERSION_ARCH.deb.
+deb: build
+	cpack -G DEB --config build/CPackConfig.cmake -B '$(abspath $(DEBDIR))'
 
 bench: build
 	./build/bench/korva_bench

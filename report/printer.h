@@ -11,9 +11,9 @@
 constexpr uint8_t PRINTER_OUT_OF_PAPER = 0x20;
 constexpr uint8_t PRINTER_ERROR = 0x08;
 
-// Where print runs go: a file or device path (appended), or "|command" (one run of the command
-// per print run, fed the bytes on its standard input). Default: korva.prn in the current
-// directory.
+// Where print runs go: a file or device path (appended), "|command" (one run of the command per
+// print run, fed the bytes on its standard input), or a PDF file, "pdf:FILE" or a path ending in
+// ".pdf" in any case (replaced by each run's PDF). Default: korva.prn in the current directory.
 void printer_set_destination(const std::string& dest);
 
 // What a print run talks to. Each operation answers 1 for success and 0 for failure; status

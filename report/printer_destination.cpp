@@ -1,12 +1,15 @@
 // The print destination that stands in for BIOS printer 0: a file or device path, to which every
-// print run is appended, or "|command", run through the shell once per print run and fed the
-// run's bytes on its standard input. Its status reading gives the PC status byte: 0x08 when the
-// path cannot be opened for writing or the command cannot be started, 0x20 for a file on a full
-// file system, a parallel-port device's own status through the lp driver, otherwise ready.
+// print run is appended, "|command", run through the shell once per print run and fed the run's
+// bytes on its standard input, or a PDF file ("pdf:FILE" or a name ending in ".pdf"), which each
+// run replaces with the PDF of its bytes. Its status reading gives the PC status byte: 0x08 when
+// the path cannot be opened for writing (for a PDF: cannot be replaced) or the command cannot be
+// started, 0x20 for a file on a full file system, a parallel-port device's own status through the
+// lp driver, otherwise ready.
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <signal.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -16,6 +19,7 @@
 #include <cerrno>
 #include <string>
 
+#include "pdf/printout_pdf.h"
 #include "report/printer.h"
 
 extern char** environ;
@@ -30,12 +34,25 @@ int run_fd = -1;          // where the run's bytes go: the file, or the command'
 pid_t run_pid = -1;       // the command of the run, if the destination is one
 bool reader_gone = false; // the command closed its standard input before the end of the run
 struct sigaction saved_sigpipe;
+std::string pdf_run; // the bytes of the run so far, when it goes to a PDF: written at its end
+
+const char PDF_PREFIX[] = "pdf:";
 
 bool is_command() {
     return !destination.empty() && destination[0] == '|';
 }
 const char* command_text() {
     return destination.c_str() + 1;
+}
+
+bool is_pdf() {
+    const size_t n = destination.size();
+    return !is_command() && (destination.starts_with(PDF_PREFIX) ||
+                             (n >= 4 && strcasecmp(destination.c_str() + n - 4, ".pdf") == 0));
+}
+std::string pdf_path() {
+    return destination.starts_with(PDF_PREFIX) ? destination.substr(sizeof PDF_PREFIX - 1)
+                                               : destination;
 }
 
 // No room left for a write by this process.
@@ -88,7 +105,21 @@ uint8_t path_status(const std::string& path) {
     return status;
 }
 
+// A PDF run puts a new file in the directory in place of the old one, which must be a plain file
+// that we may write (a file made read-only is kept), if there is one.
+uint8_t pdf_status(const std::string& path) {
+    struct stat st;
+    if (path.empty())
+        return PRINTER_ERROR;
+    if (stat(path.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0))
+        return PRINTER_ERROR;
+    return new_file_status(path);
+}
+
 uint8_t destination_status() {
+    if (is_pdf())
+        return pdf_status(pdf_path());
     if (is_command())
         return *command_text() != '\0' && access(SHELL, X_OK) == 0 ? 0 : PRINTER_ERROR;
     return destination.empty() ? PRINTER_ERROR : path_status(destination);
@@ -131,7 +162,9 @@ int start_command() {
 
 int destination_open_run() {
     reader_gone = false;
-    if (is_command()) {
+    if (is_pdf()) {
+        pdf_run.clear();
+    } else if (is_command()) {
         if (!start_command())
             return 0;
     } else {
@@ -150,6 +183,10 @@ int destination_open_run() {
 
 // A command that stops reading has taken what it wants; its exit status judges the run.
 int destination_write(const char* bytes, size_t count) {
+    if (is_pdf()) {
+        pdf_run.append(bytes, count);
+        return 1;
+    }
     while (count > 0 && !reader_gone) {
         const ssize_t n = write(run_fd, bytes, count);
         if (n < 0 && errno == EINTR)
@@ -167,7 +204,8 @@ int destination_write(const char* bytes, size_t count) {
 }
 
 int destination_close_run() {
-    int ok = close(run_fd) == 0;
+    int ok = is_pdf() ? write_printout_pdf(pdf_path(), pdf_run) : close(run_fd) == 0;
+    pdf_run.clear();
     run_fd = -1;
     if (run_pid > 0) {
         int status = 0;

@@ -19,7 +19,7 @@
 #include "window/video.h"
 #include "window/winmgr.h"
 
-const char version_text[] = "korva 1.0.0\n";
+const char version_text[] = "korva " KORVA_VERSION "\n";
 
 const char usage_text[] =
     "Usage: korva [OPTION]...\n"
@@ -33,15 +33,18 @@ const char usage_text[] =
     "  S:SEG, O:OFF    video memory segment and offset (accepted; no effect on a terminal)\n"
     "  N               no CGA snow avoidance (accepted; no effect on a terminal)\n"
     "\n"
-    "  --printer=DEST  where printing goes: a file or device (appended to), or |COMMAND\n"
-    "                  (run for each print run); default korva.prn in this directory\n"
+    "  --printer=DEST  where printing goes: a file or device (appended to), |COMMAND\n"
+    "                  (run for each print run), or a PDF file named FILE.pdf or\n"
+    "                  pdf:FILE (replaced at each print run); default korva.prn in\n"
+    "                  this directory\n"
     "  --return=FILE   keep the return in FILE: read at start, saved as you type\n"
     "  --check         with --return: check FILE without a terminal and exit (status 0\n"
     "                  good, 1 warnings, 2 refused)\n"
     "  --help          show this help and exit\n"
     "  --version       show the version and exit\n"
     "\n"
-    "The terminal must be at least ROWS x COLS (80x25 by default).\n";
+    "The terminal must be at least ROWS x COLS (80x25 by default).\n"
+    "See korva(1) for the keys, printing and exit statuses.\n";
 
 int16_t option_number(const char* arg) {
     char digits[5];

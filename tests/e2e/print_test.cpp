@@ -1,6 +1,7 @@
 // Printing end to end: the real program in a terminal, a return typed as a user types it, F5,
 // and the print destination of --printer read back byte for byte against the reviewed golden
-// file of the same return (tests/report/golden/typed_return.prn).
+// file of the same return (tests/report/golden/typed_return.prn), or as a PDF read back page by
+// page against it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 
 #include "tests/e2e/harness.h"
 #include "tests/support/files.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
@@ -140,6 +142,21 @@ TEST(Print, CommandDestinationGetsTheSameBytes) {
     ASSERT_TRUE(k.wait_until([&] { return read_file(out).size() >= expected_run().size(); },
                              "the whole run through the command"));
     EXPECT_EQ(read_file(out), expected_run());
+}
+
+// A destination ending in .pdf gets the run as a PDF of its three pages, readable by its owner
+// only; the screen carries on as after any good run.
+TEST(Print, F5ToAPdfFile) {
+    TempDir dir;
+    const fs::path out = dir.path / "return.pdf";
+    Korva k(KorvaRun().args({"--printer=" + out.string()}));
+    type_return(k);
+    k.key("F5");
+    ASSERT_TRUE(back_on_line_7(k));
+    ASSERT_TRUE(k.wait_until([&] { return fs::exists(out); }, "the PDF in place"));
+    EXPECT_EQ(pdf_page_count(out), 3);
+    EXPECT_EQ(pdf_pages(out), printout_pages(expected_run()));
+    EXPECT_EQ(fs::status(out).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // A path in a directory that does not exist: the not-responding box, nothing printed, and back
