@@ -40,7 +40,7 @@ void printer_set_device(const PrinterDevice* device);
 void printer_begin_run();
 int printer_end_run();
 
-void prn_puts(const char* text);
+void prn_puts(const char* bytes);
 
 // What one status reading says about the printer; a print run starts only when neither holds.
 struct PrinterStatus {

@@ -22,7 +22,7 @@ const std::vector<std::vector<FieldEntry>> status_returns() {
     };
 }
 
-std::map<std::string, std::string> computed_with(std::vector<FieldEntry> entries) {
+std::map<std::string, std::string> computed_with(const std::vector<FieldEntry>& entries) {
     enter_case({.name = "", .entries = entries, .answer = 'Y'});
     compute_return();
     return result_snapshot();

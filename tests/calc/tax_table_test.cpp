@@ -2,6 +2,8 @@
 // cents, and a tax that never falls as income rises.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/tax_table.h"
 #include "tests/support/returns.h"
 
@@ -16,7 +18,7 @@ void set_status(char* box) {
 
 // The table income tax_lookup taxes, from the bracket of the income in whole dollars.
 float table_income(float income) {
-    const float dollars = static_cast<float>(static_cast<int>(income + 0.5f));
+    const float dollars = static_cast<float>(std::lround(income));
     if (dollars < 25)
         return table_midpoint_small(dollars);
     if (dollars < 3000)

@@ -30,6 +30,7 @@ struct NamedTable {
 
 std::vector<NamedTable> all_tables() {
     std::vector<NamedTable> v;
+    v.reserve(16);
     for (int i = 0; i < 7; ++i)
         v.push_back(
             {"Form 1040 screen " + std::to_string(i), form1040_screens[i], Group::form1040});

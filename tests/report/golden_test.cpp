@@ -66,7 +66,7 @@ std::string print_run_to_file() {
     EXPECT_EQ(printer_end_run(), 1);
     printer_set_destination("korva.prn");
     EXPECT_EQ(first_change(before), sizeof tax_return) << "the print run changed the record";
-    const std::string bytes = read_file(path);
+    std::string bytes = read_file(path);
     std::remove(path.c_str());
     return bytes;
 }

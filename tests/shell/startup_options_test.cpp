@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shell/startup.h"
@@ -75,11 +76,15 @@ TEST(DisplayOptions, SegmentOffsetAndNHaveNoEffect) {
     for (bool colour : {true, false}) {
         headless_start(25, 80, colour);
         video_detect();
-        VideoState before;
-        std::memcpy(&before, &video, sizeof video);
+        auto state = [] {
+            const VideoState& v = video;
+            return std::tuple(v.rows, v.cols, v.out_top, v.out_bottom, v.out_left, v.out_right,
+                              v.mode, v.text_attr, v.reverse_attr, v.normal_attr, v.cursor_live);
+        };
+        const auto before = state();
         const char* argv[] = {"korva", "S:1234", "s=-1", "O:16", "o", "N", "n:5"};
         apply_display_options(7, argv);
-        EXPECT_EQ(std::memcmp(&before, &video, sizeof video), 0) << "colour " << colour;
+        EXPECT_EQ(state(), before) << "colour " << colour;
     }
 }
 

@@ -37,7 +37,7 @@ TEST(WelcomeBox, WaitsWithThePanelInItsFrame) {
 }
 
 TEST(WelcomeBox, AnyKeyClosesItAndGivesTheScreenBack) {
-    for (std::string key : {std::string("x"), ext_key(PCKEY_F1), std::string("\x1b")}) {
+    for (const std::string& key : {std::string("x"), ext_key(PCKEY_F1), std::string("\x1b")}) {
         headless_start();
         headless_keys(key + "z");
         show_welcome();

@@ -82,7 +82,7 @@ TEST(CutHead, HandlesStringsLongerThanTheOldTemporaryBuffer) {
     std::string s = text;
     cut_head(head, s.data(), 5);
     EXPECT_STREQ(head, "xxxxx");
-    EXPECT_EQ(std::string(s.c_str()), text.substr(5));
+    EXPECT_EQ(s, text.substr(5));
 }
 
 struct TrimCase {
