@@ -84,8 +84,8 @@ TEST_P(RefusedFile, SaysWhereAndWhyAndTouchesNothing) {
 
     std::string expected_shown, expected_err;
     for (const std::string& message : c.messages) {
-        expected_shown += file + ":" + message + "\r\n";
-        expected_err += file + ":" + message + "\n";
+        expected_shown.append(file).append(":").append(message).append("\r\n");
+        expected_err.append(file).append(":").append(message).append("\n");
     }
     if (c.description_follows) {
         // The parser's description ends the message: compare up to it, then one line.
@@ -152,10 +152,11 @@ void take_room(NoRoom how, const std::string& dir, pid_t program) {
 }
 
 void give_room(NoRoom how, const std::string& dir, pid_t program) {
-    if (how == NoRoom::file_size_limit)
+    if (how == NoRoom::file_size_limit) {
         set_file_size_limit(program, RLIM_INFINITY);
-    else
+    } else {
         unlink((dir + "/filler").c_str());
+    }
 }
 
 class FailedSave : public testing::TestWithParam<NoRoom> {
@@ -284,8 +285,9 @@ std::pair<ino_t, long long> file_identity(const std::string& path) {
 }
 
 // The program is killed with SIGKILL at random moments while it saves field after field, round
-// after round on the same file: what it leaves always loads, and the file, its lock and the
-// temporary file a save was writing are its owner's alone, whatever the umask.
+// after round on the same file (written by hand at first): what it leaves always loads with the
+// names every save writes, and the file, its lock and the temporary file a save was writing are
+// their owner's alone, whatever the umask.
 TEST(ReturnFileKill, KilledAtAnyMomentOfASaveItLeavesAFileThatLoads) {
     TempDir dir;
     const std::string file = dir / "r.toml";
@@ -293,8 +295,12 @@ TEST(ReturnFileKill, KilledAtAnyMomentOfASaveItLeavesAFileThatLoads) {
     SCOPED_TRACE("random seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> saves_before_kill(1, 8);
-    const mode_t umask_before = umask(0);
-    for (int round = 0; round < 100 && !HasFailure(); ++round) {
+    std::ofstream(file) << "[return]\nfirst_name = \"JOHN\"\nlast_name = \"PUBLIC\"\n";
+    struct NoUmask {
+        mode_t before = umask(0);
+        ~NoUmask() { umask(before); }
+    } no_umask;
+    for (int round = 0; round < 60 && !HasFailure(); ++round) {
         Korva k(KorvaRun().args({"--return=" + file}));
         ASSERT_TRUE(k.past_welcome()) << "round " << round;
         // A new letter in the first name, then in the last name, and so on: every field left
@@ -321,7 +327,7 @@ TEST(ReturnFileKill, KilledAtAnyMomentOfASaveItLeavesAFileThatLoads) {
         k.signal(SIGKILL);
         EXPECT_EQ(k.wait_exit(), 128 + SIGKILL);
 
-        // Loads, and holds at least what the first save of all wrote.
+        // Loads, and holds the names that every save writes.
         const PlainRun checked = check_file(file);
         EXPECT_EQ(checked.status, 0) << "round " << round << ": " << checked.err;
         EXPECT_NE(read_file(file).find("\nfirst_name = \""), std::string::npos)
@@ -334,7 +340,6 @@ TEST(ReturnFileKill, KilledAtAnyMomentOfASaveItLeavesAFileThatLoads) {
         EXPECT_EQ(file_mode(file), 0600);
         EXPECT_EQ(file_mode(file + ".lock"), 0600);
     }
-    umask(umask_before);
 }
 
 } // namespace

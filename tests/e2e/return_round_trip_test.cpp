@@ -269,9 +269,10 @@ INSTANTIATE_TEST_SUITE_P(Ending, ReturnComesBack, testing::Values(Ending::esc, E
 int line_number(const std::string& text, const std::string& prefix) {
     std::istringstream lines(text);
     std::string line;
-    for (int n = 1; std::getline(lines, line); ++n)
+    for (int n = 1; std::getline(lines, line); ++n) {
         if (line.starts_with(prefix))
             return n;
+    }
     return 0;
 }
 

@@ -32,9 +32,10 @@ std::vector<LoadWarning> load(const std::string& text, const char* file_name = "
 // Every stored field's value, in catalogue order.
 std::vector<std::string> stored_values() {
     std::vector<std::string> values;
-    for (const Field& f : field_catalogue())
+    for (const Field& f : field_catalogue()) {
         if (is_stored(f.kind))
             values.emplace_back(field_value(f));
+    }
     return values;
 }
 
@@ -131,7 +132,7 @@ TEST_F(ReturnFile, EveryStoredFieldLoadsBackAsSaved) {
         switch (f.kind) {
         case FieldKind::amount:
             text = std::to_string(100 * n);
-            text = std::string(10 - text.size(), ' ') + text;
+            text.insert(0, 10 - text.size(), ' ');
             break;
         case FieldKind::mark:
             text = "X";
@@ -159,20 +160,19 @@ TEST_F(ReturnFile, EveryStoredFieldLoadsBackAsSaved) {
     EXPECT_FALSE(warnings.empty());
 }
 
-// Each byte from 32 to 255 but 127 (its glyph is never taken back: typed, it would be a control
-// key) in the text fields, written as UTF-8 and mapped back.
+// Each byte from 32 to 255 in the text fields, written as UTF-8 and mapped back; but 127, which no
+// key types (the key map makes it Backspace) and whose glyph a file may not hold.
 TEST_F(ReturnFile, EveryCharacterOfTheCodePageSurvivesASaveAndALoad) {
     std::string bytes;
-    for (int b = 32; b < 256; ++b)
+    for (int b = 32; b < 256; ++b) {
         if (b != 127)
             bytes += static_cast<char>(b);
-    std::vector<const Field*> filled;
+    }
     for (const Field& f : field_catalogue()) {
         if (f.kind != FieldKind::text || bytes.empty())
             continue;
         field_assign(f, bytes.substr(0, f.width));
         bytes.erase(0, f.width);
-        filled.push_back(&f);
     }
     ASSERT_TRUE(bytes.empty()) << "too few text fields for the code page";
     const std::vector<std::string> saved_values = stored_values();
