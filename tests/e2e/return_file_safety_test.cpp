@@ -14,8 +14,10 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/harness.h"
@@ -162,22 +164,29 @@ void give_room(NoRoom how, const std::string& dir, pid_t program) {
 class FailedSave : public testing::TestWithParam<NoRoom> {
   protected:
     void SetUp() override { previous_sigxfsz_ = std::signal(SIGXFSZ, SIG_IGN); }
-    void TearDown() override {
-        std::signal(SIGXFSZ, previous_sigxfsz_);
-        if (mounted_)
-            umount2(dir_.c_str(), MNT_DETACH);
-    }
-    // A tmpfs of 64 KiB on dir, until the end of the test.
-    bool mount_small_device(const std::string& dir) {
-        mounted_ = mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
-        dir_ = dir;
-        return mounted_;
-    }
+    void TearDown() override { std::signal(SIGXFSZ, previous_sigxfsz_); }
 
   private:
     void (*previous_sigxfsz_)(int) = SIG_DFL;
-    bool mounted_ = false;
+};
+
+// A tmpfs of 64 KiB on a directory, unmounted again at the end of the scope.
+class SmallDevice {
+  public:
+    explicit SmallDevice(std::string dir)
+        : dir_(std::move(dir)),
+          mounted_(mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k") == 0) {}
+    ~SmallDevice() {
+        if (mounted_)
+            umount2(dir_.c_str(), MNT_DETACH);
+    }
+    SmallDevice(const SmallDevice&) = delete;
+    SmallDevice& operator=(const SmallDevice&) = delete;
+    bool mounted() const { return mounted_; }
+
+  private:
     std::string dir_;
+    bool mounted_;
 };
 
 // While a save fails for want of room, a box gives the reason, the old file stays as it was and
@@ -187,7 +196,8 @@ TEST_P(FailedSave, IsShownAndLeavesTheOldFile) {
     const NoRoom how = GetParam();
     TempDir temp;
     const std::string dir = temp.path.string();
-    if (how == NoRoom::full_device && !mount_small_device(dir))
+    std::optional<SmallDevice> device;
+    if (how == NoRoom::full_device && !device.emplace(dir).mounted())
         GTEST_SKIP() << "a file system of its own cannot be mounted here";
     const int error = how == NoRoom::full_device ? ENOSPC : EFBIG;
     const std::string file = dir + "/r.toml";
