@@ -168,8 +168,10 @@ int destination_open_run() {
         if (!start_command())
             return 0;
     } else {
+        // A file created here holds the return, Social Security numbers included: its owner
+        // alone may read it.
         run_fd =
-            open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+            open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, 0600);
         if (run_fd < 0)
             return 0;
     }

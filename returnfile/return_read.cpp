@@ -50,6 +50,8 @@ int line_of(const toml::key& key) {
 
 std::string type_name(const toml::node& node) {
     switch (node.type()) {
+    case toml::node_type::string:
+        return "a string";
     case toml::node_type::table:
         return "a table";
     case toml::node_type::array:

@@ -76,6 +76,10 @@ OpenOutcome load_return_file(const std::string& path) {
 }
 
 OpenOutcome open_return_file(const std::string& path) {
+    // A file that is refused leaves nothing behind, not even the lock's companion file: it is
+    // judged before the lock is taken, and read again under the lock, as its last writer left it.
+    if (OpenOutcome judged = load_return_file(path); !judged.problems.empty())
+        return judged;
     const LockOutcome lock = lock_return_file(path);
     if (!lock.locked) {
         OpenOutcome refused;

@@ -19,8 +19,9 @@ struct OpenOutcome {
 // Takes no lock and saves nothing (checking a file from a script).
 OpenOutcome load_return_file(const std::string& path);
 
-// For the program on the terminal: takes the file's lock, then loads it as load_return_file
-// does; from then on saves go to path. A file in use by another program is a problem.
+// For the program on the terminal: loads the file as load_return_file does, under the file's
+// lock; from then on saves go to path. A file in use by another program is a problem; a file
+// refused for what it holds is refused before the lock is taken, so that nothing is created.
 OpenOutcome open_return_file(const std::string& path);
 
 // Starts saving to path, a file that may not exist yet (saving under a new name): takes its lock

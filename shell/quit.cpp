@@ -1,5 +1,7 @@
-// Leaving the program with Esc on a Form 1040 screen: the return file saved, if one is in use.
-// The closing box and the status line stay on the display as the program ends.
+// Leaving the program with Esc on a Form 1040 screen. Leaving the field with Esc has just saved
+// the return file, if one is in use (or shown why it could not: once, not again here); the line
+// under the closing box says whether the return is saved. The closing box and the status line
+// stay on the display as the program ends.
 #include "shell/quit.h"
 
 #include "shell/message_box.h"
@@ -11,7 +13,6 @@
 #include "window/winmgr.h"
 
 void quit_sequence() {
-    save_and_report();
     win_clear();
 
     const WinHandle box = win_open(1, 3, 80, 5, "", "", video.normal_attr, video.normal_attr);

@@ -249,7 +249,7 @@ bool Korva::pump(int wait_ms) {
         reap(wait_ms);
         return false;
     }
-    bytes_received_ += static_cast<size_t>(got);
+    received_.append(buf, static_cast<size_t>(got));
     vterm_input_write(vt_, buf, static_cast<size_t>(got));
     return true;
 }

@@ -102,7 +102,8 @@ class Korva {
     int cursor_shape() const { return cursor_shape_; } // 1 block, 2 underline, 3 bar
     bool alt_screen() const { return alt_screen_; }
     int bells() const { return bells_; }
-    std::size_t bytes_received() const { return bytes_received_; } // all the program wrote so far
+    std::size_t bytes_received() const { return received_.size(); } // all it wrote so far
+    const std::string& received() const { return received_; }       // those bytes, as they came
     double cpu_seconds() const; // the program's user + system CPU time so far (while it runs)
     bool exited() const { return exited_; }
     std::string dump() const;
@@ -130,7 +131,7 @@ class Korva {
     int cursor_shape_ = 1;
     bool alt_screen_ = false;
     int bells_ = 0;
-    std::size_t bytes_received_ = 0;
+    std::string received_;
     std::chrono::steady_clock::time_point escape_sent_{};
 
     friend struct KorvaCallbacks;

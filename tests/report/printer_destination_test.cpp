@@ -102,6 +102,24 @@ TEST_F(Destination, RunsAreAppendedToAFile) {
     EXPECT_EQ(read_file(path), "first run\nsecond run\n");
 }
 
+// A print file holds Social Security numbers: one created by a run is the owner's alone, whatever
+// the umask; a file that exists keeps its mode.
+TEST_F(Destination, ANewFileIsReadableByItsOwnerAlone) {
+    const std::string created = dir + "/new.prn";
+    const std::string existing = dir + "/existing.prn";
+    std::ofstream(existing) << "earlier run\n";
+    chmod(existing.c_str(), 0644);
+    const mode_t umask_before = umask(0);
+    EXPECT_EQ(run(created, "run\n"), 1);
+    EXPECT_EQ(run(existing, "run\n"), 1);
+    umask(umask_before);
+    struct stat st;
+    ASSERT_EQ(stat(created.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(stat(existing.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
 // Every byte but the terminator goes out as it is: a line feed stays a single byte 10, and no
 // carriage return, escape sequence or translation is added.
 TEST_F(Destination, BytesGoOutUnchanged) {

@@ -1,0 +1,70 @@
+// What the return file tests share: a fresh directory per test, a file's bytes and modification
+// time to show that it was left alone, its mode, and `korva --return=FILE --check`.
+#pragma once
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "tests/e2e/harness.h"
+#include "tests/support/files.h"
+
+// A directory of its own for one test, removed with everything in it at the end.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string templ = (std::filesystem::temp_directory_path() / "korva-e2e-XXXXXX").string();
+        if (mkdtemp(templ.data()) == nullptr)
+            ADD_FAILURE() << "no temporary directory";
+        path = templ;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    // The names in the directory.
+    std::set<std::string> names() const {
+        std::set<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            out.insert(entry.path().filename().string());
+        return out;
+    }
+};
+
+// A file as it stands: whether it exists, its bytes and its modification time.
+struct FileState {
+    bool exists;
+    std::string bytes;
+    long long mtime_ns;
+    bool operator==(const FileState&) const = default;
+};
+
+inline FileState file_state(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+        return {false, "", 0};
+    return {true, read_file(path),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The permission bits of a file, or -1 when it does not exist.
+inline int file_mode(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// `korva --return=path --check`: what it says and its exit status.
+inline PlainRun check_file(const std::string& path) {
+    return run_without_terminal({"--return=" + path, "--check"});
+}
+
+// The line `key = "text"` of a return file's text, as the program writes it.
+inline std::string stored_line(const std::string& key, const std::string& text) {
+    return "\n" + key + " = \"" + text + "\"\n";
+}
