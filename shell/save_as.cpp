@@ -20,14 +20,15 @@ constexpr int16_t NAME_WIDTH = 60;
 constexpr std::size_t BOX_TEXT = 62;
 const char DEFAULT_NAME[] = "korva-1991.toml";
 
-// The name typed, without the blanks around it; empty when the box was left with Esc.
+// The name typed, without the blanks around it (the default name when nothing was typed); empty
+// when the box was left with Esc.
 std::string ask_name() {
     char name[NAME_WIDTH + 1] = {};
-    std::copy(std::begin(DEFAULT_NAME), std::end(DEFAULT_NAME), name);
     const WinHandle box =
         win_open(8, 10, NAME_WIDTH + 4, 4, box_single, "", video.normal_attr, video.reverse_attr);
     win_puts(box, 2, 1, "Save the return in the file:");
-    win_puts(box, 2, 4, "Enter saves it there, Esc goes back without saving.");
+    win_puts(box, 2, 4,
+             (std::string("Enter alone saves it as ") + DEFAULT_NAME + "; Esc goes back.").c_str());
     win_select(box);
     EndKey key = EndKey::none;
     while (key != EndKey::enter && key != EndKey::esc) {
@@ -37,10 +38,10 @@ std::string ask_name() {
     win_close(box);
     if (key == EndKey::esc)
         return "";
-    std::string typed = name;
+    const std::string typed = name;
     const std::size_t first = typed.find_first_not_of(' ');
     if (first == std::string::npos)
-        return "";
+        return DEFAULT_NAME;
     return typed.substr(first, typed.find_last_not_of(' ') - first + 1);
 }
 

@@ -107,6 +107,17 @@ TEST_P(RefusedFile, SaysWhereAndWhyAndTouchesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedFile, testing::ValuesIn(refusals), CaseName());
 
+// Checking a file that does not exist is a mistake in its name, not an empty return; nothing is
+// created.
+TEST(ReturnFileCheck, AMissingFileIsRefused) {
+    TempDir dir;
+    const std::string file = dir / "typo.toml";
+    const PlainRun checked = check_file(file);
+    EXPECT_EQ(checked.status, 2);
+    EXPECT_EQ(checked.err, file + ": No such file or directory\n");
+    EXPECT_EQ(dir.names(), std::set<std::string>{});
+}
+
 // A second program on the same file (here named by the other form of the option) is refused with
 // the process that holds it, before its terminal is touched, and the file stays as it was.
 TEST(ReturnFileLock, ASecondProgramOnTheSameFileIsRefused) {

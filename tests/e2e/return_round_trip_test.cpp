@@ -387,9 +387,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, ReturnSavedOnSignal,
                                          EndingSignal{"HangUp", SIGHUP}),
                          CaseName());
 
-// F3 without --return: the name box offers korva-1991.toml in the current directory, Esc goes
-// back without saving, an existing file is replaced only on Y, and from then on the return is
-// saved as it is typed.
+// F3 without --return: the name box takes korva-1991.toml in the current directory when Enter
+// alone answers it, Esc goes back without saving, an existing file is replaced only on Y, and from
+// then on the return is saved as it is typed.
 TEST(SaveUnderAName, F3AsksTheNameAndKeepsSaving) {
     TempDir dir;
     const std::string file = dir / "korva-1991.toml";
@@ -402,12 +402,12 @@ TEST(SaveUnderAName, F3AsksTheNameAndKeepsSaving) {
     k.key("F3");
     ASSERT_TRUE(k.wait_text("Save the return in the file:"));
     k.wait_settled();
-    // The box over rows 9 to 14, the default name in its input area, where the cursor waits.
+    // The box over rows 9 to 14, its input area empty, where the cursor waits.
     EXPECT_EQ(k.cp437_text(7, 9, 1), "\xDA");
     EXPECT_EQ(k.cp437_text(72, 14, 1), "\xD9");
     EXPECT_EQ(k.text(9, 10, 28), "Save the return in the file:");
-    EXPECT_EQ(k.text(10, 11, 60), "korva-1991.toml" + std::string(45, ' '));
-    EXPECT_EQ(k.text(9, 13, 51), "Enter saves it there, Esc goes back without saving.");
+    EXPECT_EQ(k.text(10, 11, 60), std::string(60, ' '));
+    EXPECT_EQ(k.text(9, 13, 55), "Enter alone saves it as korva-1991.toml; Esc goes back.");
     EXPECT_EQ(k.cursor_col(), 10);
     EXPECT_EQ(k.cursor_row(), 11);
     k.key("Esc");
@@ -451,6 +451,24 @@ TEST(SaveUnderAName, F3AsksTheNameAndKeepsSaving) {
     EXPECT_FALSE(k.contains("Save the return in the file:"));
     quit(k, "korva-1991.toml");
     EXPECT_EQ(check_file(file).status, 0);
+}
+
+// A name typed in the box is taken as it is, a new file saved without a question.
+TEST(SaveUnderAName, ATypedNameIsTaken) {
+    TempDir dir;
+    Korva k(KorvaRun().dir(dir.path.string()));
+    ASSERT_TRUE(k.past_welcome());
+    press(k, "Enter", 3);
+    k.type("JOHN Q");
+    k.key("F3");
+    ASSERT_TRUE(k.wait_text("Save the return in the file:"));
+    k.type("mine.toml");
+    k.key("Enter");
+    ASSERT_TRUE(k.wait_text_gone("Save the return in the file:"));
+    const std::string file = dir / "mine.toml";
+    EXPECT_TRUE(k.wait_until([&] { return file_mode(file) == 0600; }, "mine.toml saved"));
+    EXPECT_NE(read_file(file).find(stored_line("first_name", "JOHN Q")), std::string::npos);
+    quit(k, "mine.toml");
 }
 
 } // namespace
