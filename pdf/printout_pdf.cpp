@@ -5,7 +5,7 @@
 #include <hpdf.h>
 
 #include "charset/cp437.h"
-#include "pdf/replace_file.h"
+#include "files/replace_file.h"
 
 const char PDF_FONT_FILE[] = KORVA_PDF_FONT;
 
@@ -86,5 +86,5 @@ bool printout_pdf(std::string_view text, std::string& pdf) {
 
 bool write_printout_pdf(const std::string& path, std::string_view text) {
     std::string pdf;
-    return printout_pdf(text, pdf) && replace_file_privately(path, pdf);
+    return printout_pdf(text, pdf) && replace_file(path, pdf).empty();
 }

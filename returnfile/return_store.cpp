@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "returnfile/file_lock.h"
-#include "returnfile/file_replace.h"
+#include "files/replace_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The return file of this run: read when the program starts, then saved whole whenever the
 // return has changed, so that no typed work is lost. One program at a time writes a file (see
-// file_lock.h); every save replaces the file durably (see file_replace.h).
+// file_lock.h); every save replaces the file durably (see files/replace_file.h).
 #pragma once
 
 #include <string>

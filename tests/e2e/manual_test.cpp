@@ -82,17 +82,6 @@ Options manual_options(const std::string& source) {
     return options;
 }
 
-std::string command_output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-            out.append(buf, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 TEST(Manual, ListsTheOptionsOfHelp) {
     const PlainRun help = run_without_terminal({"--help"});
     ASSERT_EQ(help.status, 0);

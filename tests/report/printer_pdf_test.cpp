@@ -80,13 +80,7 @@ class PdfDestination : public testing::Test {
         return printer_end_run();
     }
 
-    std::vector<std::string> names() const {
-        std::vector<std::string> all;
-        for (const auto& entry : fs::directory_iterator(dir))
-            all.push_back(entry.path().filename().string());
-        std::sort(all.begin(), all.end());
-        return all;
-    }
+    std::vector<std::string> names() const { return names_in(dir); }
 };
 
 bool is_pdf(const fs::path& path) {

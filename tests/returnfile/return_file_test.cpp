@@ -15,7 +15,6 @@
 #include "calc/compute.h"
 #include "data/field_catalogue.h"
 #include "data/tax_return.h"
-#include "returnfile/file_replace.h"
 #include "returnfile/return_format.h"
 #include "tests/support/files.h"
 #include "tests/support/returns.h"
@@ -257,51 +256,6 @@ TEST_F(ReturnFile, AmountsTakeTheirNormalForm) {
         load(std::string("[return]\nf1040_7 = \"") + typed + "\"\n");
         EXPECT_STREQ(tax_return.f1040_7, "     30000");
     }
-}
-
-class ReplaceFile : public testing::Test {
-  protected:
-    std::filesystem::path dir;
-    void SetUp() override {
-        std::string templ = testing::TempDir() + "korva-replace-XXXXXX";
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        dir = templ;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-};
-
-// The new file is the owner's alone whatever the umask and the old file's mode; a temporary file
-// left by a crash, even a link planted in its place, is replaced and never followed.
-TEST_F(ReplaceFile, TheNewFileIsTheOwnersAloneAndAStaleTemporaryIsNotFollowed) {
-    const std::string path = dir / "r.toml";
-    const std::string elsewhere = dir / "elsewhere";
-    std::ofstream(path) << "old";
-    chmod(path.c_str(), 0644);
-    std::ofstream(elsewhere) << "not to be touched";
-    ASSERT_EQ(symlink(elsewhere.c_str(), (path + ".tmp").c_str()), 0);
-
-    const mode_t umask_before = umask(0);
-    EXPECT_EQ(replace_file(path, "new"), "");
-    umask(umask_before);
-
-    EXPECT_EQ(read_file(path), "new");
-    struct stat st;
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0600u);
-    EXPECT_EQ(read_file(elsewhere), "not to be touched");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
-}
-
-// A replacement that cannot be made says why and leaves the old file as it was.
-TEST_F(ReplaceFile, AFailureLeavesTheOldFile) {
-    const std::string path = dir / "r.toml";
-    std::ofstream(path) << "old";
-    std::filesystem::create_directory(path + ".tmp");
-    std::ofstream(path + ".tmp/x") << "a directory that cannot be removed";
-    EXPECT_NE(replace_file(path, "new"), "");
-    EXPECT_EQ(read_file(path), "old");
-    EXPECT_NE(replace_file((dir / "missing" / "r.toml").string(), "new"), "");
-    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
 } // namespace

@@ -1,9 +1,16 @@
-// Reading a whole file's bytes, for tests that compare what was printed.
+// Files and commands as the tests see them: a whole file's bytes, the names in a directory, a
+// file's permission bits, and what a command writes.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // The file's bytes; empty when it cannot be read.
 inline std::string read_file(const std::string& path) {
@@ -11,4 +18,31 @@ inline std::string read_file(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The names in a directory, sorted.
+inline std::vector<std::string> names_in(const std::filesystem::path& dir) {
+    std::vector<std::string> all;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        all.push_back(entry.path().filename().string());
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+// The permission bits of what a path names (links followed), or 0 when it names nothing.
+inline mode_t mode_of(const std::filesystem::path& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// What a shell command writes on its standard output.
+inline std::string command_output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+            out.append(buf, n);
+        pclose(pipe);
+    }
+    return out;
 }

@@ -6,23 +6,16 @@
 
 #include "charset/cp437.h"
 #include "pdf/printout_pdf.h"
+#include "tests/support/files.h"
 
 namespace {
 
 // What the program writes on its standard output, run on the file with these options first and
 // these arguments after it.
-std::string command_output(const std::string& program, const std::string& options,
-                           const std::string& path, const std::string& after = "") {
-    const std::string command =
-        "'" + program + "' " + options + " '" + path + "' " + after + " 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-            out.append(buf, n);
-        pclose(pipe);
-    }
-    return out;
+std::string tool_output(const std::string& program, const std::string& options,
+                        const std::string& path, const std::string& after = "") {
+    return command_output("'" + program + "' " + options + " '" + path + "' " + after +
+                          " 2>/dev/null");
 }
 
 std::string without_trailing_blanks(std::string line) {
@@ -53,7 +46,7 @@ PageText page_lines(const std::string& page) {
 } // namespace
 
 int pdf_page_count(const std::string& path) {
-    const std::string info = command_output(KORVA_PDFINFO, "", path);
+    const std::string info = tool_output(KORVA_PDFINFO, "", path);
     const size_t at = info.find("Pages:");
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
@@ -61,8 +54,8 @@ int pdf_page_count(const std::string& path) {
 // pdftotext ends every page with a form feed. With -fixed it places each character at the
 // column its position gives at that pitch, counted from the page's left edge.
 std::vector<PageText> pdf_pages(const std::string& path) {
-    const std::string text = command_output(
-        KORVA_PDFTOTEXT, "-layout -fixed " + std::to_string(PDF_CHAR_PITCH), path, "-");
+    const std::string text =
+        tool_output(KORVA_PDFTOTEXT, "-layout -fixed " + std::to_string(PDF_CHAR_PITCH), path, "-");
     const std::string margin(PDF_MARGIN_CHARS, ' ');
     std::vector<PageText> pages;
     size_t start = 0;

@@ -1,19 +1,30 @@
-// The durable replacement of a file (see file_replace.h). The temporary file is FILE.tmp: only
-// the holder of the return file's lock writes it, and a stale one from a crash is removed first,
-// so it is always created new (O_EXCL, never through a symlink).
-#include "returnfile/file_replace.h"
+// The durable replacement of a file (see replace_file.h). The temporary file is FILE.tmp beside
+// the file replaced; a stale one from a crash is removed first, so that it is always created new
+// (O_EXCL, never through a symbolic link planted in its place).
+#include "files/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 std::string reason(int error) {
     return std::strerror(error);
+}
+
+// The file a path names, symbolic links followed; the path itself when it names nothing yet.
+std::string resolved(const std::string& path) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return path;
+    std::string target = real;
+    std::free(real);
+    return target;
 }
 
 std::string directory_of(const std::string& path) {
@@ -55,16 +66,20 @@ std::string write_temporary(const std::string& temporary, std::string_view bytes
 } // namespace
 
 std::string replace_file(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
+    const std::string target = resolved(path);
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return "not a regular file"; // a directory, a device or a pipe is not replaced by a file
+    const std::string temporary = target + ".tmp";
     if (std::string error = write_temporary(temporary, bytes); !error.empty())
         return error;
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
         return reason(error);
     }
     // The rename is durable only once the directory that records it is synced.
-    const int dir = open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return reason(errno);
     const bool synced = fsync(dir) == 0;

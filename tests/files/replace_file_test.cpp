@@ -1,5 +1,6 @@
-// Putting a new file in place of another: private mode, a whole replacement in one rename, the
-// target of a symbolic link replaced, and nothing left behind when it cannot be done.
+// Putting a new file in place of another: private mode whatever the umask, a whole replacement
+// in one rename, the target of a symbolic link replaced, a stale temporary file never followed,
+// and nothing changed or left behind when it cannot be done.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -10,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "pdf/replace_file.h"
+#include "files/replace_file.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -29,23 +30,14 @@ class ReplaceFile : public testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     // The names in the directory: no temporary file may stay behind.
-    std::vector<std::string> names() const {
-        std::vector<std::string> all;
-        for (const auto& entry : fs::directory_iterator(dir))
-            all.push_back(entry.path().filename().string());
-        std::sort(all.begin(), all.end());
-        return all;
-    }
+    std::vector<std::string> names() const { return names_in(dir); }
 };
-
-mode_t mode_of(const fs::path& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
 
 TEST_F(ReplaceFile, NewFileIsPrivate) {
     const fs::path out = dir / "out.pdf";
-    ASSERT_TRUE(replace_file_privately(out, "new"));
+    const mode_t umask_before = umask(0);
+    ASSERT_EQ("", replace_file(out, "new"));
+    umask(umask_before);
     EXPECT_EQ(read_file(out), "new");
     EXPECT_EQ(mode_of(out), 0600u);
     EXPECT_EQ(names(), std::vector<std::string>{"out.pdf"});
@@ -58,7 +50,7 @@ TEST_F(ReplaceFile, ExistingFileIsReplacedWhole) {
     std::ofstream(out) << "an older and longer file";
     chmod(out.c_str(), 0644);
     std::ifstream reader(out);
-    ASSERT_TRUE(replace_file_privately(out, "new"));
+    ASSERT_EQ("", replace_file(out, "new"));
     EXPECT_EQ(read_file(out), "new");
     EXPECT_EQ(mode_of(out), 0600u);
     std::string old;
@@ -71,7 +63,7 @@ TEST_F(ReplaceFile, SymbolicLinkKeepsPointingAtTheNewFile) {
     fs::create_directory(dir / "records");
     std::ofstream(dir / "records" / "1991.pdf") << "old";
     fs::create_symlink("records/1991.pdf", dir / "latest.pdf");
-    ASSERT_TRUE(replace_file_privately(dir / "latest.pdf", "new"));
+    ASSERT_EQ("", replace_file(dir / "latest.pdf", "new"));
     EXPECT_TRUE(fs::is_symlink(dir / "latest.pdf"));
     EXPECT_EQ(read_file(dir / "records" / "1991.pdf"), "new");
     EXPECT_EQ(names(), (std::vector<std::string>{"latest.pdf", "records"}));
@@ -81,17 +73,43 @@ TEST_F(ReplaceFile, FailuresChangeNothing) {
     fs::create_directory(dir / "taken");
     mkfifo((dir / "fifo").c_str(), 0600);
     const std::vector<std::string> before = names();
-    EXPECT_FALSE(replace_file_privately(dir / "taken", "new"));         // a directory
-    EXPECT_FALSE(replace_file_privately(dir / "fifo", "new"));          // not a plain file
-    EXPECT_FALSE(replace_file_privately(dir / "missing" / "x", "new")); // no such directory
+    EXPECT_NE("", replace_file(dir / "taken", "new"));         // a directory
+    EXPECT_NE("", replace_file(dir / "fifo", "new"));          // not a plain file
+    EXPECT_NE("", replace_file(dir / "missing" / "x", "new")); // no such directory
     EXPECT_TRUE(fs::is_directory(dir / "taken"));
     EXPECT_EQ(names(), before);
     if (geteuid() != 0) { // root writes into any directory
         chmod(dir.c_str(), 0500);
-        EXPECT_FALSE(replace_file_privately(dir / "out.pdf", "new"));
+        EXPECT_NE("", replace_file(dir / "out.pdf", "new"));
         chmod(dir.c_str(), 0700);
         EXPECT_EQ(names(), before);
     }
+}
+
+// A temporary file left by a crash, even a link planted in its place, is replaced and never
+// followed.
+TEST_F(ReplaceFile, AStaleTemporaryIsNotFollowed) {
+    const fs::path out = dir / "r.toml";
+    std::ofstream(out) << "old";
+    std::ofstream(dir / "elsewhere") << "not to be touched";
+    fs::create_symlink(dir / "elsewhere", dir / "r.toml.tmp");
+    ASSERT_EQ("", replace_file(out, "new"));
+    EXPECT_EQ(read_file(out), "new");
+    EXPECT_EQ(read_file(dir / "elsewhere"), "not to be touched");
+    EXPECT_EQ(names(), (std::vector<std::string>{"elsewhere", "r.toml"}));
+}
+
+// When the temporary file cannot be made, the reason is given and the old file stays.
+TEST_F(ReplaceFile, AFailureSaysWhyAndLeavesTheOldFile) {
+    const fs::path out = dir / "r.toml";
+    std::ofstream(out) << "old";
+    fs::create_directory(dir / "r.toml.tmp");
+    std::ofstream(dir / "r.toml.tmp" / "x") << "a directory that cannot be removed";
+    EXPECT_EQ(replace_file(out, "new"), "File exists");
+    EXPECT_EQ(read_file(out), "old");
+    fs::create_directory(dir / "sub");
+    EXPECT_EQ(replace_file(dir / "sub", "new"), "not a regular file");
+    EXPECT_EQ(replace_file(dir / "missing" / "x", "new"), "No such file or directory");
 }
 
 } // namespace
