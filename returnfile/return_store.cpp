@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "returnfile/file_lock.h"
 #include "files/replace_file.h"
+#include "returnfile/file_lock.h"
 
 namespace {
 
