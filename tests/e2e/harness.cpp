@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -371,6 +372,28 @@ void Korva::send_bytes(std::string_view bytes) {
     vterm_output(bytes.data(), bytes.size(), &master_);
     if (!bytes.empty() && bytes.back() == '\x1b')
         escape_sent_ = Clock::now();
+}
+
+void Korva::paste(std::string_view bytes) {
+    pace_after_escape();
+    const int flags = fcntl(master_, F_GETFL);
+    fcntl(master_, F_SETFL, flags | O_NONBLOCK); // a full terminal input queue must not block
+    Clock::time_point end = Clock::now() + 4 * timeout;
+    while (!bytes.empty() && !exited_) {
+        pollfd pfd{master_, POLLIN | POLLOUT, 0};
+        if (poll(&pfd, 1, 50) > 0 && (pfd.revents & POLLOUT)) {
+            const ssize_t n = write(master_, bytes.data(), std::min<size_t>(bytes.size(), 1024));
+            if (n > 0)
+                bytes.remove_prefix(static_cast<size_t>(n));
+        }
+        if (pfd.revents & POLLIN)
+            pump(0);
+        if (Clock::now() >= end) {
+            ADD_FAILURE() << "the program stopped taking the paste\n" << dump();
+            break;
+        }
+    }
+    fcntl(master_, F_SETFL, flags);
 }
 
 void Korva::key(std::string_view name) {

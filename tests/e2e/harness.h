@@ -80,6 +80,9 @@ class Korva {
     void key(std::string_view name);
     void type(std::string_view text);
     void send_bytes(std::string_view bytes); // raw bytes, as a terminal might send them
+    // A paste: bytes as fast as the program takes them, its output read meanwhile so that
+    // neither side waits for the other however much either writes.
+    void paste(std::string_view bytes);
 
     // Waiting. All return true on success and record a test failure (with the screen) if not.
     bool wait_text(std::string_view text); // UTF-8, anywhere on the screen
