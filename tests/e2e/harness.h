@@ -14,7 +14,9 @@
 // screen. Waits look for a condition, never for a fixed time.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <cstddef>
@@ -48,6 +50,10 @@ struct KorvaRun {
     int cols = 80;
     std::string directory;             // working directory; empty: the test's own
     std::vector<std::string> settings; // NAME=value, on top of TERM and a UTF-8 locale
+    uid_t uid = 0, gid = 0;            // run as this user (the harness running as root); 0: as is
+    rlim_t file_size_limit = RLIM_INFINITY; // RLIMIT_FSIZE, in bytes
+    bool as_job = false; // started as a shell starts a job: a process group of its own, which
+                         // the suspend signal can stop
 
     KorvaRun& args(std::vector<std::string> a) {
         arguments = std::move(a);
@@ -64,6 +70,19 @@ struct KorvaRun {
     }
     KorvaRun& env(std::string setting) {
         settings.push_back(std::move(setting));
+        return *this;
+    }
+    KorvaRun& user(uid_t u, gid_t g) {
+        uid = u;
+        gid = g;
+        return *this;
+    }
+    KorvaRun& size_limit(rlim_t bytes) {
+        file_size_limit = bytes;
+        return *this;
+    }
+    KorvaRun& job() {
+        as_job = true;
         return *this;
     }
 };
@@ -104,6 +123,9 @@ class Korva {
     bool cursor_visible() const { return cursor_visible_; }
     int cursor_shape() const { return cursor_shape_; } // 1 block, 2 underline, 3 bar
     bool alt_screen() const { return alt_screen_; }
+    // Whether the terminal's modes (line editing, echo, signals, ...) are those it had before the
+    // program started, as a shell expects to find them.
+    bool tty_modes_restored() const;
     int bells() const { return bells_; }
     std::size_t bytes_received() const { return bytes_received_; } // all the program wrote so far
     double cpu_seconds() const; // the program's user + system CPU time so far (while it runs)
@@ -112,7 +134,7 @@ class Korva {
 
     void resize(int rows, int cols);
     void signal(int sig);
-    pid_t pid() const { return pid_; }
+    pid_t pid() const { return program_pid_; }
 
     static constexpr std::chrono::milliseconds timeout{15000};
 
@@ -121,10 +143,12 @@ class Korva {
     void reap(int wait_ms);
     void pace_after_escape();
 
+    termios initial_modes_{};
     VTerm* vt_ = nullptr;
     VTermScreen* screen_ = nullptr;
     int master_ = -1;
-    pid_t pid_ = -1;
+    pid_t pid_ = -1;         // the child: the program, or the stand-in shell of a job
+    pid_t program_pid_ = -1; // the program
     int rows_, cols_;
     bool eof_ = false;
     bool exited_ = false;
