@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -39,6 +40,7 @@ enum Woken { WOKEN_BY_INPUT, WOKEN_BY_OTHER, TIMED_OUT };
 // ending signal ends the program from here. The screen owed is shown first.
 Woken wait_for_input(int timeout_ms, pollfd* others = nullptr, int other_count = 0) {
     terminal_show_owed_screen();
+    other_count = std::clamp(other_count, 0, 2);
     for (;;) {
         pollfd fds[4] = {{STDIN_FILENO, POLLIN, 0}, {terminal_wake_fd(), POLLIN, 0}};
         for (int i = 0; i < other_count; ++i)
