@@ -7,9 +7,11 @@
 // suspend signal.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +45,17 @@ bool process_gone(pid_t pid) {
     const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
     const size_t after_name = stat.rfind(')');
     return after_name != std::string::npos && stat.compare(after_name + 2, 1, "Z") == 0;
+}
+
+// Waits for a process of the print command to end, after the program has.
+bool ends_soon(pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + Korva::timeout;
+    while (!process_gone(pid)) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        poll(nullptr, 0, 10);
+    }
+    return true;
 }
 
 void expect_terminal_given_back(const Korva& k) {
@@ -133,8 +146,7 @@ TEST_P(SignalIn, State) {
     }
     expect_terminal_given_back(s.k);
     if (state == PRINTING) {
-        EXPECT_TRUE(s.k.wait_until([&] { return process_gone(s.command()); },
-                                   "the print command to end with the program"));
+        EXPECT_TRUE(ends_soon(s.command())) << "the print command outlives the program";
     }
 }
 
@@ -185,8 +197,7 @@ TEST(Signals, EndingSignalsWhilePrintingSaveTheReturnFirst) {
         EXPECT_EQ(k.wait_exit(), 128 + sig);
         expect_terminal_given_back(k);
         EXPECT_NE(read_file((dir.path / "saved.toml").string()).find("JOHN Q"), std::string::npos);
-        EXPECT_TRUE(k.wait_until([&] { return process_gone(command()); },
-                                 "the print command to end with the program"));
+        EXPECT_TRUE(ends_soon(command())) << "the print command outlives the program";
     }
 }
 
