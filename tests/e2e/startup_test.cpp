@@ -220,11 +220,11 @@ TEST(Terminal, TooSmallShowsANoticeUntilEnlargedAndKeysWait) {
 // On a narrow terminal a shorter notice is wrapped, both sizes whole.
 TEST(Terminal, TooSmallNoticeFitsANarrowTerminal) {
     Korva k(KorvaRun().size(10, 20));
-    ASSERT_TRUE(k.wait_text("KORVA needs 80x25;"));
+    ASSERT_TRUE(k.wait_text("this one is 20x10.")); // the last line: the notice is whole
     EXPECT_EQ(k.row_text(1), "KORVA needs 80x25;  ");
     EXPECT_EQ(k.row_text(2), "this one is 20x10.  ");
     k.resize(3, 12);
-    ASSERT_TRUE(k.wait_text("12x3."));
+    ASSERT_TRUE(k.wait_text("one is 12x3."));
     EXPECT_EQ(k.row_text(1), "KORVA needs ");
     EXPECT_EQ(k.row_text(2), "80x25; this ");
     EXPECT_EQ(k.row_text(3), "one is 12x3.");
