@@ -70,9 +70,9 @@ void printer_begin_run() {
 }
 
 // A run that could not start takes nothing: the failure is reported after the documents.
-void prn_puts(const char* bytes) {
+void prn_puts(const char* text) {
     if (state == RunState::sending)
-        run.append(bytes);
+        run.append(text);
 }
 
 RunState printer_send() {

@@ -23,7 +23,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t INPUT_SIZE = 64 * 1024;
+constexpr size_t INPUT_SIZE = size_t{64} * 1024;
 uint8_t input[INPUT_SIZE];
 size_t input_start; // the bytes read and not yet decoded are input[input_start, input_end)
 size_t input_end;
@@ -45,7 +45,7 @@ Woken wait_for_input(int timeout_ms, pollfd* others = nullptr, int other_count =
         pollfd fds[4] = {{STDIN_FILENO, POLLIN, 0}, {terminal_wake_fd(), POLLIN, 0}};
         for (int i = 0; i < other_count; ++i)
             fds[2 + i] = {others[i].fd, others[i].events, 0};
-        const int n = poll(fds, static_cast<nfds_t>(2 + other_count), timeout_ms);
+        const int n = poll(fds, static_cast<nfds_t>(other_count) + 2, timeout_ms);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -96,7 +96,7 @@ BENCHMARK(BM_TypedCharacter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseR
 // that is until every pasted key has been dealt with.
 void BM_Paste100KB(benchmark::State& state) {
     std::string text;
-    while (text.size() < 100 * 1024)
+    while (text.size() < size_t{100} * 1024)
         text += "JOHN Q PUBLIC 123 MAIN ST ";
     for (auto _ : state) {
         Korva k;

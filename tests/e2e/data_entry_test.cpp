@@ -71,7 +71,7 @@ TEST(DataEntry, TextThatIsNotANumberShowsItsBoxAndKeepsTheCursorInTheField) {
 TEST(DataEntry, ALargePasteIsWorkedThroughAndTheKeysAfterItAct) {
     Korva k;
     open_income_screen(k);
-    k.paste(std::string(100 * 1024, '7'));
+    k.paste(std::string(size_t{100} * 1024, '7'));
     ASSERT_TRUE(
         k.wait_until([&] { return k.text(68, 3, 10) == "7777777777"; }, "the field filled"));
     k.key("CtrlC");

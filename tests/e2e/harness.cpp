@@ -67,6 +67,7 @@ int palette_index(const VTermColor& c, bool foreground) {
 
 std::vector<char*> c_strings(std::vector<std::string>& v) {
     std::vector<char*> out;
+    out.reserve(v.size() + 1);
     for (std::string& s : v)
         out.push_back(s.data());
     out.push_back(nullptr);
@@ -224,7 +225,7 @@ static void vterm_output(const char* s, size_t len, void* user) {
     }
 }
 
-Korva::Korva(KorvaRun run) : rows_(run.rows), cols_(run.cols) {
+Korva::Korva(const KorvaRun& run) : rows_(run.rows), cols_(run.cols) {
     vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);

@@ -89,7 +89,7 @@ struct KorvaRun {
 
 class Korva {
   public:
-    explicit Korva(KorvaRun run = {});
+    explicit Korva(const KorvaRun& run = {});
     ~Korva();
     Korva(const Korva&) = delete;
     Korva& operator=(const Korva&) = delete;
@@ -117,7 +117,7 @@ class Korva {
     std::string text(int col, int row, int n) const; // UTF-8
     std::string cp437_text(int col, int row, int n) const;
     std::string row_text(int row) const; // UTF-8, whole row
-    bool contains(std::string_view text) const;
+    bool contains(std::string_view needle) const;
     int cursor_col() const;
     int cursor_row() const;
     bool cursor_visible() const { return cursor_visible_; }
