@@ -3,6 +3,8 @@
 DEBS := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev \
         libtomlplusplus-dev clang-format clang-tidy \
         libhpdf-dev fonts-dejavu-core poppler-utils man-db dpkg-dev file
+# `make fuzz` needs clang and its libFuzzer runtime besides.
+FUZZ_DEBS := clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -13,15 +15,23 @@ DEBDIR ?= build
 INSTALLED := bin/korva share/man/man1/korva.1 share/doc/korva/README.md \
              share/bash-completion/completions/korva
 
-.PHONY: deps build run test test-plain test-asan test-install bench install uninstall deb clean \
-        format format-check tidy
+.PHONY: deps fuzz-deps build run test test-plain test-asan test-install bench fuzz install \
+        uninstall deb clean format format-check tidy
 
-deps:
-	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+# install-debs PACKAGES: installs those of the packages that are missing.
+define install-debs
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-debs,$(DEBS))
+
+fuzz-deps: deps
+	$(call install-debs,$(FUZZ_DEBS))
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -60,8 +70,24 @@ bench: build
 	./build/bench/korva_bench
 	./build/bench/e2e/korva_keystroke_bench
 
+# Every fuzz target (fuzz/NAME_fuzz.cpp) under libFuzzer for FUZZ_SECONDS each, starting from its
+# corpus in fuzz/corpus/NAME/; what it finds goes to build-fuzz/corpus/NAME/ and a crash to
+# build-fuzz/crashes/. `make test` replays the committed corpora.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = $(sort $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp)))
+
+fuzz: fuzz-deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	mkdir -p build-fuzz/crashes
+	for t in $(FUZZ_TARGETS); do \
+	  echo "== $$t" && mkdir -p build-fuzz/corpus/$$t fuzz/corpus/$$t && \
+	  build-fuzz/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/crashes/$$t- build-fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
 
 # Style: every source file formatted by clang-format, and clang-tidy without a warning
 # (.clang-format and .clang-tidy at the root).

@@ -3,6 +3,8 @@
 // destination, and the fixed-width printed form of a field.
 #pragma once
 
+#include <poll.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,31 +18,62 @@ constexpr uint8_t PRINTER_ERROR = 0x08;
 // ".pdf" in any case (replaced by each run's PDF). Default: korva.prn in the current directory.
 void printer_set_destination(const std::string& dest);
 
-// What a print run talks to. Each operation answers 1 for success and 0 for failure; status
-// answers a PC printer status byte.
+// What a busy destination waits for before it can take more: up to two file descriptors with
+// their poll(2) events, and at most how long (-1: no limit of its own) before it is asked again.
+struct PrinterWait {
+    pollfd fds[2];
+    int count;
+    int timeout_ms;
+};
+
+// What a print run talks to. Nothing in it waits: a destination that cannot take bytes now says
+// so, and what to wait for. After a failed write or finish the device has already tidied up
+// (closed, put a file back as it was, reaped its command); failure says why.
 struct PrinterDevice {
-    uint8_t (*status)();                           // one status reading
-    int (*open_run)();                             // start a print run
-    int (*write)(const char* bytes, size_t count); // hand bytes over, in order
-    int (*close_run)();                            // end the run: 1 when it was taken whole
+    uint8_t (*status)();                            // one status reading: a PC status byte
+    int (*open_run)();                              // start a print run: 1, or 0 when it cannot
+    long (*write)(const char* bytes, size_t count); // bytes taken now (0: busy), -1 failed
+    int (*finish)();       // every byte handed over: 1 taken whole, 0 failed, -1 not yet (busy)
+    PrinterWait (*wait)(); // what to wait for while busy
+    void (*abandon)(const char* why); // the run is given up (cancelled, or no progress)
+    std::string (*failure)();         // the destination and why it last failed
 };
 
 // The PC status byte of a printer whose lp driver status (LPGETSTATUS) is lp_status.
 uint8_t printer_status_from_lp(int lp_status);
 
-// The device of the --printer destination (file, device or command).
+// The device of the --printer destination (file, device, command or PDF).
 extern const PrinterDevice destination_device;
 
 // Makes device the printer (tests put a scripted one in); nullptr puts the destination back.
 void printer_set_device(const PrinterDevice* device);
 
-// A print run: everything prn_puts sends between the two calls goes to the device as one run.
-// printer_end_run answers 1 when the destination took the whole run, 0 when it failed during
-// it (could not start, a write error, a command that exited with a non-zero status).
+// A print run: everything prn_puts sends after printer_begin_run is one run, handed to the
+// device by printer_send as fast as it takes it. A run that makes no progress for the time limit
+// fails; printer_cancel_run gives it up at the user's word.
+enum class RunState : uint8_t { sending, printed, failed, cancelled };
 void printer_begin_run();
+void prn_puts(const char* bytes);
+RunState printer_send();    // hands over what the destination takes now, without waiting
+PrinterWait printer_wait(); // what to wait for before printer_send can get further
+void printer_cancel_run();
+
+// The run sent to its end without reading keys, waiting as the destination needs: 1 when the
+// destination took the whole run, 0 when it failed (could not start, a write error, a command
+// that ended early or with a non-zero status, no progress within the time limit).
 int printer_end_run();
 
-void prn_puts(const char* bytes);
+// How long a run may go without progress; 30 seconds unless a test sets it.
+void printer_set_time_limit(int milliseconds);
+
+// What is wrong with the destination, after a status reading that was not ready or a run that
+// was not printed: the destination and the system's reason, or the command's exit status, and
+// what became of a file the run had started on. Empty when nothing is known.
+std::string printer_failure();
+
+// Ends the print command of a run still going, and everything it started; safe in a signal
+// handler, and run at exit, so that no print command outlives the program.
+void printer_stop_command();
 
 // What one status reading says about the printer; a print run starts only when neither holds.
 struct PrinterStatus {

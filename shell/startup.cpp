@@ -186,6 +186,7 @@ void start_up(int argc, const char* const* argv) {
         warnings = std::move(opened.warnings);
     }
     terminal_open();
+    terminal_on_fatal_signal(printer_stop_command); // a print command ends with the program
     video_detect();
     apply_display_options(argc, argv);
     win_init();

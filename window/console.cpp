@@ -66,6 +66,11 @@ int console_getch() {
     return event;
 }
 
+int console_poll_key(pollfd* fds, int count, int timeout_ms) {
+    backend->present();
+    return backend->poll_key(fds, count, timeout_ms);
+}
+
 void console_bell() {
     backend->bell();
 }

@@ -3,6 +3,8 @@
 // tests. Nothing else in the program talks to the terminal.
 #pragma once
 
+#include <poll.h>
+
 #include <cstdint>
 
 // Key events a backend delivers: a byte 0..255, or CONSOLE_EXTENDED + the PC scan code of an
@@ -14,6 +16,9 @@ constexpr int CONSOLE_EXTENDED = 256;
 struct ConsoleBackend {
     void (*present)(); // show text memory and the cursor now
     int (*read_key)(); // wait for one key event (see CONSOLE_EXTENDED)
+    // Wait up to timeout_ms (-1: for ever) for one key event or for one of fds to be ready
+    // (their revents say which); -1 when no key came.
+    int (*poll_key)(pollfd* fds, int count, int timeout_ms);
     void (*bell)();
     bool (*has_colour)();
     // Restore the terminal, write message (if any) to standard output, end with status.
@@ -39,6 +44,12 @@ void console_present();
 // gives 0, and its scan code on the next call. Text memory and the cursor are shown first.
 // Ctrl-C (byte 3) ends the program at once with status 130, as DOS does.
 int console_getch();
+
+// Waits up to timeout_ms (-1: for ever) for a key or for one of fds (up to two) to be ready, as
+// poll(2) does: their revents say which. Text memory and the cursor are shown first. Answers the
+// key event as it is (CONSOLE_EXTENDED + the scan code for an extended key; Ctrl-C is 3, and ends
+// nothing here), or -1 when no key came. For work that goes on while keys are still read.
+int console_poll_key(pollfd* fds, int count, int timeout_ms);
 
 void console_bell();
 

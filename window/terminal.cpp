@@ -19,6 +19,7 @@
 #include "window/colour_map.h"
 #include "window/console.h"
 #include "window/cp437.h"
+#include "window/size_notice.h"
 #include "window/terminal_internal.h"
 
 namespace {
@@ -99,11 +100,9 @@ void draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
 }
 
 void show_size_notice() {
-    char notice[160];
-    std::snprintf(notice, sizeof notice,
-                  "KORVA needs a terminal of %dx%d or larger; this one is %dx%d.", console_cols(),
-                  console_rows(), COLS, LINES);
-    mvaddnstr(0, 0, notice, COLS);
+    int row = 0;
+    for (const std::string& line : size_notice_lines(console_cols(), console_rows(), COLS, LINES))
+        mvaddnstr(row++, 0, line.c_str(), COLS);
 }
 
 void show_cursor(bool visible, int shape) {
@@ -119,7 +118,7 @@ void show_cursor(bool visible, int shape) {
 }
 
 void backend_present() {
-    terminal_present();
+    terminal_present_when_idle();
 }
 void backend_bell() {
     beep();
@@ -129,6 +128,7 @@ bool backend_has_colour() {
 }
 
 void backend_leave(int status, const char* message) {
+    terminal_show_owed_screen();
     terminal_restore();
     if (message) {
         std::fputs(message, stdout);
@@ -137,8 +137,8 @@ void backend_leave(int status, const char* message) {
     std::exit(status);
 }
 
-const ConsoleBackend terminal_backend = {backend_present, terminal_read_key, backend_bell,
-                                         backend_has_colour, backend_leave};
+const ConsoleBackend terminal_backend = {backend_present, terminal_read_key,  terminal_poll_key,
+                                         backend_bell,    backend_has_colour, backend_leave};
 
 } // namespace
 
@@ -183,6 +183,13 @@ void terminal_restore() {
     endwin();
     if (shown_shape >= 0 && style_reset)
         write_all(unpadded(style_reset));
+}
+
+void terminal_suspend() {
+    endwin();
+    if (shown_shape >= 0 && style_reset)
+        write_all(unpadded(style_reset));
+    shown_shape = -1; // the shape is sent again when the terminal is taken back
 }
 
 void terminal_open() {

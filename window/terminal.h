@@ -11,3 +11,7 @@ void terminal_open();
 // away: the return file saves the return there. It runs in the program's normal flow, from the
 // key wait; the program then ends as the signal would have ended it.
 void terminal_on_ending(void (*hook)());
+
+// A function to run when a signal ends the program, after the terminal is given back; it must be
+// safe in a signal handler. The shell ends a print command in progress there.
+void terminal_on_fatal_signal(void (*hook)());

@@ -1,8 +1,14 @@
-// Signals while KORVA holds the terminal. Ctrl-C, SIGTERM, SIGHUP and SIGQUIT, and a crash
-// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), first give the terminal back: the shell's tty
+// Signals while KORVA holds the terminal. Every signal whose default action ends the program
+// (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGALRM, the real-time signals and the rest, and a
+// crash: SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) first gives the terminal back: the shell's tty
 // modes and a prepared byte sequence (attributes off, cursor shown in its own shape, the
-// alternate screen left); only async-signal-safe calls are made. Ctrl-C then ends with status
-// 130, the others die of their signal as they would have. A resize only wakes the key wait.
+// alternate screen left), then runs the fatal-signal hook (which ends a print command); only
+// async-signal-safe calls are made. SIGINT then ends with status 130, as Ctrl-C does, the others
+// die of their signal as they would have. SIGPIPE and SIGXFSZ are ignored: the write that meets
+// them fails and is reported. A resize only wakes the key wait. The suspend signal (SIGTSTP) is
+// KORVA's own, so that the terminal library installs no handler of its own: while KORVA holds
+// the terminal it wakes the key wait, which gives the terminal back, stops, and takes it again
+// when continued; once the terminal has been given back it does nothing.
 //
 // With an ending hook (a return file to save), SIGTERM and SIGHUP only wake the key wait, which
 // runs the hook in the program's normal flow and then ends the program by the signal. Should the
@@ -30,7 +36,9 @@ volatile sig_atomic_t armed;
 pid_t armed_by; // a child forked for printing leaves the terminal alone
 int wake_pipe[2] = {-1, -1};
 void (*ending_hook)() = nullptr;
+void (*fatal_hook)() = nullptr;
 volatile sig_atomic_t ending_signal = 0; // SIGTERM or SIGHUP waiting for the hook
+volatile sig_atomic_t suspend_asked = 0;
 constexpr unsigned ENDING_GRACE_SECONDS = 5;
 
 void wake() {
@@ -57,8 +65,14 @@ void emergency_restore() {
     }
 }
 
-void die_of(int sig) {
+void before_dying() {
     emergency_restore();
+    if (fatal_hook != nullptr)
+        fatal_hook();
+}
+
+void die_of(int sig) {
+    before_dying();
     signal(sig, SIG_DFL);
     raise(sig);
 }
@@ -70,17 +84,11 @@ void on_stop_signal(int sig) {
         wake();
         return;
     }
-    emergency_restore();
-    if (sig == SIGINT)
+    if (sig == SIGINT) {
+        before_dying();
         _exit(130);
-    signal(sig, SIG_DFL);
-    raise(sig);
-}
-
-void on_crash(int sig) {
-    emergency_restore();
-    signal(sig, SIG_DFL);
-    raise(sig);
+    }
+    die_of(sig);
 }
 
 // The grace for the ending hook is over; any other SIGALRM ends the program as it would have.
@@ -90,6 +98,13 @@ void on_grace_over(int) {
 
 void on_resize(int) {
     wake();
+}
+
+void on_suspend(int) {
+    if (armed && getpid() == armed_by) {
+        suspend_asked = 1;
+        wake();
+    }
 }
 
 void handle(int sig, void (*handler)(int)) {
@@ -111,16 +126,25 @@ void terminal_signals_install() {
             fcntl(fd, F_SETFL, O_NONBLOCK);
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+    for (int sig :
+         {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,
+          SIGPWR, SIGSTKFLT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
         handle(sig, on_stop_signal);
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        handle(sig, on_crash);
-    handle(SIGWINCH, on_resize);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        handle(sig, on_stop_signal);
     handle(SIGALRM, on_grace_over);
+    handle(SIGPIPE, SIG_IGN);
+    handle(SIGXFSZ, SIG_IGN);
+    handle(SIGWINCH, on_resize);
+    handle(SIGTSTP, on_suspend);
 }
 
 void terminal_on_ending(void (*hook)()) {
     ending_hook = hook;
+}
+
+void terminal_on_fatal_signal(void (*hook)()) {
+    fatal_hook = hook;
 }
 
 void terminal_end_if_asked() {
@@ -130,6 +154,17 @@ void terminal_end_if_asked() {
     if (ending_hook != nullptr)
         ending_hook();
     die_of(sig);
+}
+
+// Stops the program as the suspend signal would have, the terminal given back meanwhile.
+void terminal_suspend_if_asked() {
+    if (!suspend_asked)
+        return;
+    suspend_asked = 0;
+    terminal_suspend();
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP); // stopped here until continued
+    handle(SIGTSTP, on_suspend);
 }
 
 void terminal_run_ending_hook() {

@@ -1,9 +1,11 @@
 // The program's response to keystrokes, measured end to end: the real binary in a
 // pseudo-terminal, driven through a scripted session of typing, moving between fields and
 // screens and opening the summary. Reports the program's CPU time per key and the bytes it sends
-// the terminal per key, and the bytes for one character typed into a field.
+// the terminal per key, the bytes for one character typed into a field, and how long a 100 KB
+// paste takes to be worked through.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -88,5 +90,28 @@ void BM_TypedCharacter(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TypedCharacter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 100 KB of pasted text (words and blanks, no control keys) into the first name field, then F1:
+// the time from the first byte of the paste until the summary that F1 opens is on the screen,
+// that is until every pasted key has been dealt with.
+void BM_Paste100KB(benchmark::State& state) {
+    std::string text;
+    while (text.size() < size_t{100} * 1024)
+        text += "JOHN Q PUBLIC 123 MAIN ST ";
+    for (auto _ : state) {
+        Korva k;
+        k.past_welcome();
+        k.wait_settled();
+        const auto start = std::chrono::steady_clock::now();
+        const double cpu_before = k.cpu_seconds();
+        k.paste(text);
+        k.key("F1");
+        k.wait_text("1991 FEDERAL INCOME TAX REPORT");
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.counters["paste_seconds"] = took.count();
+        state.counters["cpu_seconds"] = k.cpu_seconds() - cpu_before;
+    }
+}
+BENCHMARK(BM_Paste100KB)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,7 @@
 // Data entry end to end: the real program in a terminal, on the income screen (Form 1040 screen
 // 2). An amount typed into line 7 comes back right-justified when Enter leaves the field, and a
 // text that is not a number brings up its box over the screen and keeps the cursor in the field.
+// A large paste is worked through whole, and the keys typed after it act.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +63,20 @@ TEST(DataEntry, TextThatIsNotANumberShowsItsBoxAndKeepsTheCursorInTheField) {
                              "the cursor back on line 7"));
     EXPECT_EQ(k.text(68, 3, 10), "12a       ") << "the entry stays as typed";
     EXPECT_EQ(k.text(1, 10, 30), "10  Taxable refunds of state &") << "the screen under the box";
+}
+
+// 100 KB pasted into line 7: the field takes its ten characters (each character past them is
+// answered with the bell), the screen shows the end of it, and Ctrl-C typed after the paste
+// ends the program.
+TEST(DataEntry, ALargePasteIsWorkedThroughAndTheKeysAfterItAct) {
+    Korva k;
+    open_income_screen(k);
+    k.paste(std::string(size_t{100} * 1024, '7'));
+    ASSERT_TRUE(
+        k.wait_until([&] { return k.text(68, 3, 10) == "7777777777"; }, "the field filled"));
+    k.key("CtrlC");
+    EXPECT_EQ(k.wait_exit(), 130);
+    EXPECT_TRUE(k.tty_modes_restored());
 }
 
 } // namespace

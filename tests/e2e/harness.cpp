@@ -3,16 +3,19 @@
 #include "tests/e2e/harness.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +67,7 @@ int palette_index(const VTermColor& c, bool foreground) {
 
 std::vector<char*> c_strings(std::vector<std::string>& v) {
     std::vector<char*> out;
+    out.reserve(v.size() + 1);
     for (std::string& s : v)
         out.push_back(s.data());
     out.push_back(nullptr);
@@ -89,6 +93,7 @@ class TerminfoWithoutRepeat {
         if (!mkdtemp(dir_template))
             return;
         dir_ = dir_template;
+        chmod(dir_.c_str(), 0755); // readable by a program run as another user
         std::string command = "infocmp -x xterm-256color | sed 's/rep=[^,]*, *//' > " + dir_ +
                               "/src && tic -x -o " + dir_ + " " + dir_ + "/src";
         if (std::system(command.c_str()) != 0)
@@ -107,6 +112,46 @@ class TerminfoWithoutRepeat {
 const std::string& terminfo_dir() {
     static TerminfoWithoutRepeat terminfo;
     return terminfo.dir();
+}
+
+// What a shell with job control does with a job: the program in a process group of its own, in
+// the foreground of the terminal, and this process waiting for it (through its stops too) and
+// ending with its status. The program's process number goes to report_fd.
+[[noreturn]] void run_as_job(int report_fd, const std::vector<std::string>& args) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setpgid(0, 0);
+        signal(SIGTTOU, SIG_IGN); // a process group not yet in the foreground puts itself there
+        tcsetpgrp(STDIN_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        close(report_fd);
+        exec_korva(args);
+    }
+    setpgid(child, child);
+    if (write(report_fd, &child, sizeof child) != static_cast<ssize_t>(sizeof child))
+        _exit(127);
+    close(report_fd);
+    for (;;) {
+        int st = 0;
+        if (waitpid(child, &st, WUNTRACED) < 0 && errno != EINTR)
+            _exit(127);
+        if (WIFEXITED(st))
+            _exit(WEXITSTATUS(st));
+        if (WIFSIGNALED(st))
+            _exit(128 + WTERMSIG(st));
+    }
+}
+
+// The modes a new terminal starts with (line editing, echo, signal keys): a shell's terminal.
+termios fresh_terminal_modes() {
+    termios modes{};
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
+        tcgetattr(slave, &modes);
+        close(master);
+        close(slave);
+    }
+    return modes;
 }
 
 int decode_status(int st) {
@@ -180,7 +225,7 @@ static void vterm_output(const char* s, size_t len, void* user) {
     }
 }
 
-Korva::Korva(KorvaRun run) : rows_(run.rows), cols_(run.cols) {
+Korva::Korva(const KorvaRun& run) : rows_(run.rows), cols_(run.cols) {
     vt_ = vterm_new(rows_, cols_);
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
@@ -197,7 +242,11 @@ Korva::Korva(KorvaRun run) : rows_(run.rows), cols_(run.cols) {
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows_);
     ws.ws_col = static_cast<unsigned short>(cols_);
-    pid_ = forkpty(&master_, nullptr, nullptr, &ws);
+    initial_modes_ = fresh_terminal_modes();
+    int job_pipe[2] = {-1, -1};
+    if (run.as_job && pipe(job_pipe) != 0)
+        ADD_FAILURE() << "pipe failed: " << std::strerror(errno);
+    pid_ = forkpty(&master_, nullptr, &initial_modes_, &ws);
     if (pid_ < 0) {
         ADD_FAILURE() << "forkpty failed: " << std::strerror(errno);
         return;
@@ -214,7 +263,25 @@ Korva::Korva(KorvaRun run) : rows_(run.rows), cols_(run.cols) {
         }
         if (!run.directory.empty() && chdir(run.directory.c_str()) != 0)
             _exit(126);
+        const rlimit size_limit{run.file_size_limit, run.file_size_limit};
+        if (run.file_size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &size_limit) != 0)
+            _exit(126);
+        if (run.uid != 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(run.gid) != 0 || setuid(run.uid) != 0))
+            _exit(126);
+        if (run.as_job) {
+            close(job_pipe[0]);
+            run_as_job(job_pipe[1], run.arguments);
+        }
         exec_korva(run.arguments);
+    }
+    program_pid_ = pid_;
+    if (run.as_job) {
+        close(job_pipe[1]);
+        if (read(job_pipe[0], &program_pid_, sizeof program_pid_) !=
+            static_cast<ssize_t>(sizeof program_pid_))
+            ADD_FAILURE() << "the job's process number did not come";
+        close(job_pipe[0]);
     }
     fcntl(master_, F_SETFD, FD_CLOEXEC);
     vterm_output_set_callback(vt_, vterm_output, &master_);
@@ -222,6 +289,7 @@ Korva::Korva(KorvaRun run) : rows_(run.rows), cols_(run.cols) {
 
 Korva::~Korva() {
     if (pid_ > 0 && !exited_) {
+        kill(program_pid_, SIGKILL);
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
@@ -254,9 +322,18 @@ bool Korva::pump(int wait_ms) {
     return true;
 }
 
+bool Korva::tty_modes_restored() const {
+    termios now{};
+    if (tcgetattr(master_, &now) != 0)
+        return false;
+    return now.c_iflag == initial_modes_.c_iflag && now.c_oflag == initial_modes_.c_oflag &&
+           now.c_cflag == initial_modes_.c_cflag && now.c_lflag == initial_modes_.c_lflag &&
+           std::memcmp(now.c_cc, initial_modes_.c_cc, sizeof now.c_cc) == 0;
+}
+
 double Korva::cpu_seconds() const {
     // Fields 14 and 15 of /proc/PID/stat: user and system time in clock ticks.
-    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::ifstream in("/proc/" + std::to_string(program_pid_) + "/stat");
     std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t after_name = stat.rfind(')');
     if (after_name == std::string::npos)
@@ -373,6 +450,28 @@ void Korva::send_bytes(std::string_view bytes) {
         escape_sent_ = Clock::now();
 }
 
+void Korva::paste(std::string_view bytes) {
+    pace_after_escape();
+    const int flags = fcntl(master_, F_GETFL);
+    fcntl(master_, F_SETFL, flags | O_NONBLOCK); // a full terminal input queue must not block
+    Clock::time_point end = Clock::now() + 4 * timeout;
+    while (!bytes.empty() && !exited_) {
+        pollfd pfd{master_, POLLIN | POLLOUT, 0};
+        if (poll(&pfd, 1, 50) > 0 && (pfd.revents & POLLOUT)) {
+            const ssize_t n = write(master_, bytes.data(), std::min<size_t>(bytes.size(), 1024));
+            if (n > 0)
+                bytes.remove_prefix(static_cast<size_t>(n));
+        }
+        if (pfd.revents & POLLIN)
+            pump(0);
+        if (Clock::now() >= end) {
+            ADD_FAILURE() << "the program stopped taking the paste\n" << dump();
+            break;
+        }
+    }
+    fcntl(master_, F_SETFL, flags);
+}
+
 void Korva::key(std::string_view name) {
     static const std::map<std::string_view, VTermKey> keys = {
         {"Enter", VTERM_KEY_ENTER}, {"Tab", VTERM_KEY_TAB},      {"Backspace", VTERM_KEY_BACKSPACE},
@@ -470,8 +569,8 @@ void Korva::resize(int rows, int cols) {
 }
 
 void Korva::signal(int sig) {
-    if (pid_ > 0)
-        kill(pid_, sig);
+    if (program_pid_ > 0)
+        kill(program_pid_, sig);
 }
 
 PlainRun run_without_terminal(const std::vector<std::string>& args) {

@@ -14,7 +14,9 @@
 // screen. Waits look for a condition, never for a fixed time.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <cstddef>
@@ -48,6 +50,10 @@ struct KorvaRun {
     int cols = 80;
     std::string directory;             // working directory; empty: the test's own
     std::vector<std::string> settings; // NAME=value, on top of TERM and a UTF-8 locale
+    uid_t uid = 0, gid = 0;            // run as this user (the harness running as root); 0: as is
+    rlim_t file_size_limit = RLIM_INFINITY; // RLIMIT_FSIZE, in bytes
+    bool as_job = false; // started as a shell starts a job: a process group of its own, which
+                         // the suspend signal can stop
 
     KorvaRun& args(std::vector<std::string> a) {
         arguments = std::move(a);
@@ -66,11 +72,24 @@ struct KorvaRun {
         settings.push_back(std::move(setting));
         return *this;
     }
+    KorvaRun& user(uid_t u, gid_t g) {
+        uid = u;
+        gid = g;
+        return *this;
+    }
+    KorvaRun& size_limit(rlim_t bytes) {
+        file_size_limit = bytes;
+        return *this;
+    }
+    KorvaRun& job() {
+        as_job = true;
+        return *this;
+    }
 };
 
 class Korva {
   public:
-    explicit Korva(KorvaRun run = {});
+    explicit Korva(const KorvaRun& run = {});
     ~Korva();
     Korva(const Korva&) = delete;
     Korva& operator=(const Korva&) = delete;
@@ -80,6 +99,9 @@ class Korva {
     void key(std::string_view name);
     void type(std::string_view text);
     void send_bytes(std::string_view bytes); // raw bytes, as a terminal might send them
+    // A paste: bytes as fast as the program takes them, its output read meanwhile so that
+    // neither side waits for the other however much either writes.
+    void paste(std::string_view bytes);
 
     // Waiting. All return true on success and record a test failure (with the screen) if not.
     bool wait_text(std::string_view text); // UTF-8, anywhere on the screen
@@ -95,12 +117,15 @@ class Korva {
     std::string text(int col, int row, int n) const; // UTF-8
     std::string cp437_text(int col, int row, int n) const;
     std::string row_text(int row) const; // UTF-8, whole row
-    bool contains(std::string_view text) const;
+    bool contains(std::string_view needle) const;
     int cursor_col() const;
     int cursor_row() const;
     bool cursor_visible() const { return cursor_visible_; }
     int cursor_shape() const { return cursor_shape_; } // 1 block, 2 underline, 3 bar
     bool alt_screen() const { return alt_screen_; }
+    // Whether the terminal's modes (line editing, echo, signals, ...) are those it had before the
+    // program started, as a shell expects to find them.
+    bool tty_modes_restored() const;
     int bells() const { return bells_; }
     std::size_t bytes_received() const { return received_.size(); } // all it wrote so far
     const std::string& received() const { return received_; }       // those bytes, as they came
@@ -110,7 +135,7 @@ class Korva {
 
     void resize(int rows, int cols);
     void signal(int sig);
-    pid_t pid() const { return pid_; }
+    pid_t pid() const { return program_pid_; }
 
     static constexpr std::chrono::milliseconds timeout{15000};
 
@@ -119,10 +144,12 @@ class Korva {
     void reap(int wait_ms);
     void pace_after_escape();
 
+    termios initial_modes_{};
     VTerm* vt_ = nullptr;
     VTermScreen* screen_ = nullptr;
     int master_ = -1;
-    pid_t pid_ = -1;
+    pid_t pid_ = -1;         // the child: the program, or the stand-in shell of a job
+    pid_t program_pid_ = -1; // the program
     int rows_, cols_;
     bool eof_ = false;
     bool exited_ = false;

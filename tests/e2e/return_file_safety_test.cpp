@@ -330,10 +330,15 @@ TEST(ReturnFileKill, KilledAtAnyMomentOfASaveItLeavesAFileThatLoads) {
         // the kill comes, so that it comes while the program saves or draws.
         for (int i = 0; i < 3; ++i)
             k.key("Enter");
-        for (int i = 0; i < 200; ++i) {
+        constexpr int KEYS = 1000;
+        for (int i = 0; i < KEYS; ++i) {
             k.type(std::string(1, static_cast<char>('A' + i % 26)));
             k.key(i % 2 == 0 ? "Down" : "Up");
         }
+        // The first name ends with the letter of the last even key, the last name with the
+        // letter of the last odd one: once the file holds both, every key has been dealt with.
+        const std::string last_save =
+            std::string("\nlast_name = \"") + static_cast<char>('A' + (KEYS - 1) % 26);
         const int wanted = saves_before_kill(random);
         int saves = 0;
         auto last = file_identity(file);
@@ -343,7 +348,7 @@ TEST(ReturnFileKill, KilledAtAnyMomentOfASaveItLeavesAFileThatLoads) {
                     last = now;
                     ++saves;
                 }
-                return saves >= wanted;
+                return saves >= wanted || read_file(file).find(last_save) != std::string::npos;
             },
             "saves"));
         k.signal(SIGKILL);

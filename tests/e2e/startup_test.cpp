@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, WelcomeClosesOn,
 
 // After the program has ended, the shell gets its terminal back.
 void expect_terminal_restored(const Korva& k) {
+    EXPECT_TRUE(k.tty_modes_restored());
     EXPECT_FALSE(k.alt_screen());
     EXPECT_TRUE(k.cursor_visible());
     EXPECT_EQ(k.cursor_shape(), 1); // the terminal's own block
@@ -214,6 +215,19 @@ TEST(Terminal, TooSmallShowsANoticeUntilEnlargedAndKeysWait) {
     ASSERT_TRUE(k.wait_text(press_any_key));
     k.wait_settled();
     expect_welcome_box(k);
+}
+
+// On a narrow terminal a shorter notice is wrapped, both sizes whole.
+TEST(Terminal, TooSmallNoticeFitsANarrowTerminal) {
+    Korva k(KorvaRun().size(10, 20));
+    ASSERT_TRUE(k.wait_text("this one is 20x10.")); // the last line: the notice is whole
+    EXPECT_EQ(k.row_text(1), "KORVA needs 80x25;  ");
+    EXPECT_EQ(k.row_text(2), "this one is 20x10.  ");
+    k.resize(3, 12);
+    ASSERT_TRUE(k.wait_text("one is 12x3."));
+    EXPECT_EQ(k.row_text(1), "KORVA needs ");
+    EXPECT_EQ(k.row_text(2), "80x25; this ");
+    EXPECT_EQ(k.row_text(3), "one is 12x3.");
 }
 
 TEST(Terminal, ResizingRedrawsTheScreenInTheTopLeftCorner) {

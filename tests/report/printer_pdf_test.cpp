@@ -135,16 +135,25 @@ TEST_F(PdfDestination, StatusOfPlacesThatCannotTakeAPdf) {
     struct Case {
         std::string dest;
         uint8_t status;
+        std::string cause;
     } cases[] = {
-        {(dir / "new.pdf").string(), 0},
-        {(dir / "missing" / "out.pdf").string(), PRINTER_ERROR},
-        {(dir / "taken.pdf").string(), PRINTER_ERROR}, // a directory
-        {"pdf:", PRINTER_ERROR},
-        {"pdf:/dev/null", PRINTER_ERROR}, // a device is not replaced by a file
+        {(dir / "new.pdf").string(), 0, ""},
+        {(dir / "missing" / "out.pdf").string(), PRINTER_ERROR, "No such file or directory"},
+        {(dir / "taken.pdf").string(), PRINTER_ERROR, "not a plain file"}, // a directory
+        {"pdf:", PRINTER_ERROR, "no file name given"},
+        {"pdf:/dev/null", PRINTER_ERROR, "not a plain file"}, // a device is not replaced
     };
     for (const Case& c : cases) {
         printer_set_destination(c.dest);
         EXPECT_EQ(destination_device.status(), c.status) << "destination '" << c.dest << "'";
+        EXPECT_EQ(printer_failure(), c.cause.empty() ? "" : c.dest + ": " + c.cause);
+    }
+    if (geteuid() == 0) { // a file of another user is not replaced
+        std::ofstream(dir / "theirs.pdf") << "theirs";
+        ASSERT_EQ(chown((dir / "theirs.pdf").c_str(), 65534, 65534), 0);
+        printer_set_destination(dir / "theirs.pdf");
+        EXPECT_EQ(destination_device.status(), PRINTER_ERROR);
+        EXPECT_EQ(printer_failure(), (dir / "theirs.pdf").string() + ": belongs to another user");
     }
     EXPECT_FALSE(fs::exists(dir / "new.pdf")) << "reading the status creates nothing";
     if (geteuid() != 0) { // root may replace any file

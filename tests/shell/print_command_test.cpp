@@ -14,6 +14,7 @@
 #include "tests/report/recording_printer.h"
 #include "tests/support/headless.h"
 #include "tests/support/returns.h"
+#include "window/keys.h"
 
 namespace {
 
@@ -99,6 +100,34 @@ TEST_F(PrintCommand, FailureDuringTheRunIsReportedAfterIt) {
     EXPECT_FALSE(print_command());
     EXPECT_EQ(recording_printer::runs, 1) << "the run is not repeated";
     EXPECT_NE(headless_text(13, 21, 38), "Printer not responding. Press any key,");
+}
+
+// A run the destination does not take waits under the printing box with the keys still read:
+// other keys are passed over, Esc or Ctrl-C gives the run up (Ctrl-C does not end the program
+// here) and the cancelled box says so, with the destination's cause under it.
+TEST_F(PrintCommand, EscOrCtrlCCancelsARunThatWaits) {
+    for (const char* cancel : {"\x1b", "\x03"}) {
+        headless_start();
+        recording_printer::install();
+        recording_printer::busy = true;
+        recording_printer::on_write = [this] { box_during_run = printing_box_shown(); };
+        recording_printer::cause = "|lp: printing cancelled; the command was stopped";
+        headless_keys(std::string("ab") + ext_key(PCKEY_F1) + cancel);
+        run_until_box_waits(); // waits in the cancelled box
+        EXPECT_TRUE(box_during_run);
+        EXPECT_EQ(recording_printer::given_up, "printing cancelled");
+        EXPECT_FALSE(printing_box_shown());
+        EXPECT_EQ(headless_text(13, 21, 38), "Printing cancelled. Press any key;    ");
+        EXPECT_EQ(headless_text(13, 22, 28), "F5 prints the return again  ");
+        EXPECT_EQ(headless_text(2, 25, 48), recording_printer::cause);
+
+        headless_start();
+        recording_printer::given_up.clear();
+        headless_keys(std::string(cancel) + " ");
+        EXPECT_FALSE(print_command());
+        EXPECT_EQ(headless_keys_left(), 0u);
+        EXPECT_EQ(recording_printer::given_up, "printing cancelled");
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // check_printer on the headless console: one status reading, the out-of-paper box and then the
-// not-responding box at their places with their texts, each dismissed by one key byte.
+// not-responding box at their places with their texts, each dismissed by one key byte; the cause
+// the destination gives on its own line beside the box, which it leaves untouched.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -139,6 +140,43 @@ TEST_F(PrinterBoxes, FunctionKeysAreTakenWhole) {
     EXPECT_EQ(headless_keys_left(), 0u);
     char key = 1, ext = 0;
     EXPECT_THROW(read_key(&key, &ext), HeadlessKeysExhausted);
+}
+
+// The cause goes on the row under the box, across the screen in reverse video; the box's cells
+// are those of the box without a cause, and the row comes back with the key.
+TEST_F(PrinterBoxes, CauseStandsOnItsOwnLineUnderTheBox) {
+    recording_printer::status_byte = 0x08;
+    recording_printer::cause = "/srv/korva.prn: Permission denied";
+    EXPECT_EQ(ready_or_waiting(), -1);
+    expect_box(not_responding_box);
+    EXPECT_EQ(headless_row_text(25), " /srv/korva.prn: Permission denied" + std::string(46, ' '));
+    for (int col = 1; col <= 80; ++col)
+        EXPECT_EQ(headless_attr(col, 25), 0x70) << col;
+    EXPECT_EQ(headless_text(1, 18, backdrop.size()), backdrop);
+
+    SetUp();
+    recording_printer::status_byte = 0x08;
+    recording_printer::cause = "/srv/korva.prn: Permission denied";
+    headless_keys("a");
+    EXPECT_FALSE(check_printer());
+    expect_backdrop();
+}
+
+// A cause longer than the line loses the start of the destination's name, never the reason; on a
+// screen too short for a row under the box, the line goes above it.
+TEST_F(PrinterBoxes, LongCauseKeepsItsReasonAndShortScreensShowItAbove) {
+    recording_printer::status_byte = 0x08;
+    recording_printer::cause = "/" + std::string(100, 'd') + "/korva.prn: No space left on device";
+    EXPECT_EQ(ready_or_waiting(), -1);
+    EXPECT_EQ(headless_row_text(25),
+              " ..." + recording_printer::cause.substr(recording_printer::cause.size() - 75) + " ");
+
+    headless_start(24, 80);
+    recording_printer::cause = "|lp: ended with status 1";
+    EXPECT_EQ(ready_or_waiting(), -1);
+    EXPECT_EQ(headless_text(1, 18, 26), " |lp: ended with status 1 ");
+    EXPECT_EQ(headless_char(11, 19), 0xDA);
+    EXPECT_EQ(headless_text(13, 21, 38), "Printer not responding. Press any key,");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // leaving the program throws HeadlessExit so that a test can see the status.
 #include "tests/support/headless.h"
 
+#include <poll.h>
+
 #include <deque>
 
 #include "window/console.h"
@@ -28,6 +30,16 @@ static int headless_read_key() {
     return b == 0 ? CONSOLE_EXTENDED + next_byte() : b;
 }
 
+// A key of the script when there is one; otherwise the descriptors are waited for as they are.
+static int headless_poll_key(pollfd* fds, int count, int timeout_ms) {
+    if (!script.empty())
+        return headless_read_key();
+    if (count == 0 && timeout_ms < 0)
+        throw HeadlessKeysExhausted{};
+    poll(fds, static_cast<nfds_t>(count), timeout_ms);
+    return -1;
+}
+
 static void headless_bell() {
     ++bells;
 }
@@ -38,7 +50,8 @@ static void headless_leave(int status, const char*) {
     throw HeadlessExit{status};
 }
 
-static const ConsoleBackend headless_backend = {headless_present, headless_read_key, headless_bell,
+static const ConsoleBackend headless_backend = {headless_present,    headless_read_key,
+                                                headless_poll_key,   headless_bell,
                                                 headless_has_colour, headless_leave};
 
 void headless_start(int rows, int cols, bool with_colour) {

@@ -41,12 +41,15 @@ int scripted_read() {
     scripted_events.pop_front();
     return e;
 }
+int no_poll(pollfd*, int, int) {
+    return -1;
+}
 void no_bell() {}
 bool colour() {
     return true;
 }
 void no_leave(int, const char*) {}
-const ConsoleBackend scripted = {no_present, scripted_read, no_bell, colour, no_leave};
+const ConsoleBackend scripted = {no_present, scripted_read, no_poll, no_bell, colour, no_leave};
 
 // The bytes the program reads for a terminal byte string.
 std::string program_bytes(const std::string& terminal_bytes) {
