@@ -1,17 +1,27 @@
 # Set-up and everyday commands. `make run` and `make test` work on a fresh Debian machine:
 # they install what is missing, build, and then run the program or every test.
 DEBS := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
+# What only `make bench` needs: the keystroke benchmark measures dialog beside KORVA.
+BENCH_DEBS := dialog
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-plain test-asan bench clean
+.PHONY: deps bench-deps build run test test-plain test-asan bench clean
 
-deps:
-	@missing=""; for p in $(DEBS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+# install-missing PACKAGES: installs those of the Debian packages that are not installed yet.
+define install-missing
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(DEBS))
+
+bench-deps:
+	$(call install-missing,$(BENCH_DEBS))
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -30,7 +40,7 @@ test-asan: deps
 
 test: test-plain test-asan
 
-bench: build
+bench: build bench-deps
 	./build/bench/korva_bench
 	./build/bench/e2e/korva_keystroke_bench
 

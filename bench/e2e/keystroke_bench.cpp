@@ -1,7 +1,8 @@
 // The program's response to keystrokes, measured end to end: the real binary in a
 // pseudo-terminal, driven through a scripted session of typing, moving between fields and
-// screens and opening the summary. Reports the program's CPU time per key and the bytes it sends
-// the terminal per key, and the bytes for one character typed into a field.
+// screens and opening the summary. Reports the program's CPU time per key, the bytes it sends the
+// terminal per key and its peak resident set. (side_by_side_bench.cpp compares single keystrokes
+// with dialog.)
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -65,28 +66,9 @@ void BM_KeystrokeSession(benchmark::State& state) {
         state.counters["keys"] = static_cast<double>(keys);
         state.counters["cpu_us_per_key"] = cpu * 1e6 / static_cast<double>(keys);
         state.counters["bytes_per_key"] = static_cast<double>(bytes) / static_cast<double>(keys);
+        state.counters["peak_rss_kb"] = static_cast<double>(k.peak_rss_kb());
     }
 }
 BENCHMARK(BM_KeystrokeSession)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Bytes for one printable character typed into a field, each key waited for on its own.
-void BM_TypedCharacter(benchmark::State& state) {
-    for (auto _ : state) {
-        Korva k;
-        k.past_welcome();
-        k.wait_settled();
-        const std::string name = "JONATHAN";
-        size_t bytes = 0;
-        for (size_t i = 0; i < name.size(); ++i) {
-            const size_t before = k.bytes_received();
-            k.type(name.substr(i, 1));
-            k.wait_settled();
-            bytes += k.bytes_received() - before;
-        }
-        state.counters["bytes_per_char"] =
-            static_cast<double>(bytes) / static_cast<double>(name.size());
-    }
-}
-BENCHMARK(BM_TypedCharacter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,5 +1,6 @@
-// The end-to-end harness: forkpty starts korva, libvterm plays the terminal (xterm-256color),
-// keys are encoded by libvterm exactly as the terminal would send them.
+// The end-to-end harness: forkpty starts korva (or, for comparison, another program), libvterm
+// plays the terminal (xterm-256color), keys are encoded by libvterm exactly as the terminal would
+// send them.
 #include "tests/e2e/harness.h"
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -18,9 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <thread>
 
 #include "window/colour_map.h"
@@ -70,11 +70,11 @@ std::vector<char*> c_strings(std::vector<std::string>& v) {
     return out;
 }
 
-[[noreturn]] void exec_korva(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{KORVA_BINARY};
+[[noreturn]] void exec_program(const std::string& binary, const std::vector<std::string>& args) {
+    std::vector<std::string> argv{binary.empty() ? KORVA_BINARY : binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv = c_strings(argv);
-    execv(KORVA_BINARY, cargv.data());
+    execvp(cargv[0], cargv.data());
     _exit(127);
 }
 
@@ -214,8 +214,9 @@ Korva::Korva(KorvaRun run) : rows_(run.rows), cols_(run.cols) {
         }
         if (!run.directory.empty() && chdir(run.directory.c_str()) != 0)
             _exit(126);
-        exec_korva(run.arguments);
+        exec_program(run.binary, run.arguments);
     }
+    started_at_ = last_output_at_ = Clock::now();
     fcntl(master_, F_SETFD, FD_CLOEXEC);
     vterm_output_set_callback(vt_, vterm_output, &master_);
 }
@@ -250,27 +251,27 @@ bool Korva::pump(int wait_ms) {
         return false;
     }
     bytes_received_ += static_cast<size_t>(got);
+    last_output_at_ = Clock::now();
     vterm_input_write(vt_, buf, static_cast<size_t>(got));
     return true;
 }
 
 double Korva::cpu_seconds() const {
-    // Fields 14 and 15 of /proc/PID/stat: user and system time in clock ticks.
-    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t after_name = stat.rfind(')');
-    if (after_name == std::string::npos)
+    // The process's CPU clock counts in nanoseconds, where /proc/PID/stat counts in ticks.
+    clockid_t clock;
+    timespec t{};
+    if (clock_getcpuclockid(pid_, &clock) != 0 || clock_gettime(clock, &t) != 0)
         return 0;
-    std::istringstream fields(stat.substr(after_name + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14)
-            utime = std::stoull(field);
-        if (i == 15)
-            stime = std::stoull(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+long Korva::peak_rss_kb() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
 }
 
 void Korva::reap(int wait_ms) {
@@ -487,7 +488,7 @@ PlainRun run_without_terminal(const std::vector<std::string>& args) {
         for (int fd : {out[0], out[1], err[0], err[1], null})
             close(fd);
         setsid(); // no controlling terminal at all
-        exec_korva(args);
+        exec_program("", args);
     }
     close(out[1]);
     close(err[1]);

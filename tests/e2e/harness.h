@@ -42,13 +42,21 @@ struct TermCell {
 };
 
 // How to start korva: Korva k(KorvaRun().args({"R:30"}).size(30, 80).env("LC_ALL=C"));
+// The benchmark runs another program in the same terminal for comparison:
+// KorvaRun().program("dialog").args({"--form", ...}).
 struct KorvaRun {
+    std::string binary;                 // the program; empty: korva (a name without / is looked
+                                        // up on the PATH)
     std::vector<std::string> arguments; // after the program name
     int rows = 25;
     int cols = 80;
     std::string directory;             // working directory; empty: the test's own
     std::vector<std::string> settings; // NAME=value, on top of TERM and a UTF-8 locale
 
+    KorvaRun& program(std::string path) {
+        binary = std::move(path);
+        return *this;
+    }
     KorvaRun& args(std::vector<std::string> a) {
         arguments = std::move(a);
         return *this;
@@ -98,12 +106,18 @@ class Korva {
     bool contains(std::string_view text) const;
     int cursor_col() const;
     int cursor_row() const;
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
     bool cursor_visible() const { return cursor_visible_; }
     int cursor_shape() const { return cursor_shape_; } // 1 block, 2 underline, 3 bar
     bool alt_screen() const { return alt_screen_; }
     int bells() const { return bells_; }
     std::size_t bytes_received() const { return bytes_received_; } // all the program wrote so far
     double cpu_seconds() const; // the program's user + system CPU time so far (while it runs)
+    long peak_rss_kb() const;   // the program's peak resident set so far (while it runs)
+    // When the program was started, and when the last of its output arrived.
+    std::chrono::steady_clock::time_point started_at() const { return started_at_; }
+    std::chrono::steady_clock::time_point last_output_at() const { return last_output_at_; }
     bool exited() const { return exited_; }
     std::string dump() const;
 
@@ -132,6 +146,8 @@ class Korva {
     int bells_ = 0;
     std::size_t bytes_received_ = 0;
     std::chrono::steady_clock::time_point escape_sent_{};
+    std::chrono::steady_clock::time_point started_at_{};
+    std::chrono::steady_clock::time_point last_output_at_{};
 
     friend struct KorvaCallbacks;
 };
