@@ -1,7 +1,9 @@
 // The terminal backend of the console: ncursesw shows text memory (each cell's code page 437
 // glyph in its PC attribute's colours) and the cursor whenever the program is about to wait for
-// a key; ncurses sends only the cells that changed. The cursor shape uses the terminal's cursor
-// style capability (Ss/Se, DECSCUSR), which also puts the terminal's own shape back at the end.
+// a key. Only the cells that changed since the last time are handed to ncurses, which sends the
+// terminal only what differs from what it shows; every cell is handed over again at the start,
+// after a resize and after the size notice. The cursor shape uses the terminal's cursor style
+// capability (Ss/Se, DECSCUSR), which also puts the terminal's own shape back at the end.
 #include "window/terminal.h"
 
 #include <langinfo.h>
@@ -15,6 +17,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "window/colour_map.h"
 #include "window/console.h"
@@ -33,6 +36,18 @@ int shown_shape = -1;    // style last sent: 1 underline, 2 block
 int shown_visibility = -1;
 short pairs[16][16];
 short next_pair = 1;
+
+// How a PC attribute is handed to ncurses, worked out on the attribute's first use (so that
+// colour pairs are made only for the colours the program shows).
+struct CellStyle {
+    bool known;
+    attr_t attr;
+    short pair;
+};
+CellStyle cell_styles[256];
+
+// Text memory as it was last handed to ncurses; empty when every cell must be handed over.
+std::vector<uint8_t> shown;
 
 enum { SHAPE_UNDERLINE = 1, SHAPE_BLOCK = 2 };
 
@@ -76,26 +91,57 @@ short colour_pair(int fg, int bg) {
     return p;
 }
 
+const CellStyle& cell_style(uint8_t attr) {
+    CellStyle& s = cell_styles[attr];
+    if (!s.known) {
+        TermAttr t = pc_attr_to_term(attr, colours);
+        s.attr = A_NORMAL;
+        if (t.bold)
+            s.attr |= A_BOLD;
+        if (t.reverse)
+            s.attr |= A_REVERSE;
+        if (t.underline)
+            s.attr |= A_UNDERLINE;
+        s.pair = colours ? colour_pair(t.fg, t.bg) : 0;
+        s.known = true;
+    }
+    return s;
+}
+
 void draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
-    TermAttr t = pc_attr_to_term(attr, colours);
-    attr_t a = A_NORMAL;
-    if (t.bold)
-        a |= A_BOLD;
-    if (t.reverse)
-        a |= A_REVERSE;
-    if (t.underline)
-        a |= A_UNDERLINE;
-    short pair = colours ? colour_pair(t.fg, t.bg) : 0;
+    const CellStyle& style = cell_style(attr);
     if (unicode) {
         wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
         cchar_t cell;
-        setcchar(&cell, glyph, a, pair, nullptr);
+        setcchar(&cell, glyph, style.attr, style.pair, nullptr);
         mvadd_wch(row, col, &cell);
         return;
     }
     Cp437Fallback f = cp437_fallback(ch);
     chtype glyph = f.acs ? NCURSES_ACS(f.glyph) : static_cast<unsigned char>(f.glyph);
-    mvaddch(row, col, glyph | a | static_cast<chtype>(COLOR_PAIR(pair)));
+    mvaddch(row, col, glyph | style.attr | static_cast<chtype>(COLOR_PAIR(style.pair)));
+}
+
+// Hands ncurses every cell of text memory.
+void draw_all(const uint8_t* mem, size_t size) {
+    for (int r = 0; r < console_rows(); ++r)
+        for (int c = 0; c < console_cols(); ++c, mem += 2)
+            draw_cell(r, c, mem[0], mem[1]);
+    shown.assign(mem - size, mem);
+}
+
+// Hands ncurses the cells that differ from what it was last handed.
+void draw_changes(const uint8_t* mem) {
+    const size_t row_bytes = static_cast<size_t>(console_cols()) * 2;
+    uint8_t* old = shown.data();
+    for (int r = 0; r < console_rows(); ++r, mem += row_bytes, old += row_bytes) {
+        if (std::memcmp(mem, old, row_bytes) == 0)
+            continue;
+        for (size_t i = 0; i < row_bytes; i += 2)
+            if (mem[i] != old[i] || mem[i + 1] != old[i + 1])
+                draw_cell(r, static_cast<int>(i / 2), mem[i], mem[i + 1]);
+        std::memcpy(old, mem, row_bytes);
+    }
 }
 
 void show_size_notice() {
@@ -147,17 +193,22 @@ bool terminal_fits() {
 }
 
 void terminal_present() {
-    erase();
     if (!terminal_fits()) {
+        shown.clear();
+        erase();
         show_size_notice();
         show_cursor(false, 0);
         refresh();
         return;
     }
     const uint8_t* mem = console_text_memory();
-    for (int r = 0; r < console_rows(); ++r)
-        for (int c = 0; c < console_cols(); ++c, mem += 2)
-            draw_cell(r, c, mem[0], mem[1]);
+    const size_t size = static_cast<size_t>(console_rows()) * console_cols() * 2;
+    if (shown.size() == size) {
+        draw_changes(mem);
+    } else {
+        erase();
+        draw_all(mem, size);
+    }
     int16_t col0, row0, start, end;
     console_get_cursor(&col0, &row0);
     console_get_cursor_lines(&start, &end);
@@ -172,6 +223,7 @@ void terminal_resized() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resize_term(ws.ws_row, ws.ws_col);
     clearok(curscr, TRUE); // the terminal may have moved what it showed: paint it all
+    shown.clear();
     terminal_present();
 }
 
