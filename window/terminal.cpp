@@ -46,6 +46,10 @@ struct CellStyle {
 };
 CellStyle cell_styles[256];
 
+// The colours of ncurses' background, in which it blanks and clears: white on black, as the
+// terminal showed without colour pairs of its own.
+attr_t blank_colours;
+
 // Text memory as it was last handed to ncurses; empty when every cell must be handed over.
 std::vector<uint8_t> shown;
 
@@ -83,6 +87,8 @@ void write_all(const std::string& bytes) {
 }
 
 short colour_pair(int fg, int bg) {
+    if (fg == COLOR_BLACK && bg == COLOR_WHITE)
+        return 0;
     short& p = pairs[fg][bg];
     if (p == 0 && next_pair < COLOR_PAIRS) {
         init_pair(next_pair, static_cast<short>(fg), static_cast<short>(bg));
@@ -203,12 +209,17 @@ void terminal_present() {
     }
     const uint8_t* mem = console_text_memory();
     const size_t size = static_cast<size_t>(console_rows()) * console_cols() * 2;
-    if (shown.size() == size) {
-        draw_changes(mem);
-    } else {
+    const bool whole = shown.size() != size;
+    if (whole)
         erase();
+    // ncurses gives a cell of colour pair 0 the background's colours: while cells are handed
+    // over the background is plain, so that pair 0 stays the input fields' colours.
+    bkgdset(' ');
+    if (whole)
         draw_all(mem, size);
-    }
+    else
+        draw_changes(mem);
+    bkgdset(' ' | blank_colours);
     int16_t col0, row0, start, end;
     console_get_cursor(&col0, &row0);
     console_get_cursor_lines(&start, &end);
@@ -266,8 +277,16 @@ void terminal_open() {
     noecho();
     nonl();
     typeahead(-1); // draw every screen whole, even with keys waiting
-    if (has_colors() && start_color() == OK && COLORS >= 8)
+    if (has_colors() && start_color() == OK && COLORS >= 8) {
         colours = COLORS >= 16 ? 16 : 8;
+        // After each update ncurses puts the terminal back to colour pair 0. Pair 0 is black on
+        // light grey, the input fields' colours, so that a character typed into a field needs
+        // no colour change either side of it. Blanking and clearing (the margin beyond text
+        // memory, the size notice) stay white on black.
+        assume_default_colors(COLOR_BLACK, COLOR_WHITE);
+        blank_colours = COLOR_PAIR(colour_pair(COLOR_WHITE, COLOR_BLACK));
+        bkgdset(' ' | blank_colours);
+    }
     style_set = capability("Ss");
     style_reset = capability("Se");
     std::string restore;
