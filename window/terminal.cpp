@@ -11,6 +11,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -114,38 +115,59 @@ const CellStyle& cell_style(uint8_t attr) {
     return s;
 }
 
-void draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
-    const CellStyle& style = cell_style(attr);
-    if (unicode) {
-        wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
-        cchar_t cell;
-        setcchar(&cell, glyph, style.attr, style.pair, nullptr);
-        mvadd_wch(row, col, &cell);
-        return;
+// Hands ncurses the cells from..to-1 of one row (cells: that row of text memory) as one string.
+void draw_run(int row, int from, int to, const uint8_t* cells) {
+    constexpr int chunk = 256;
+    for (; from < to; from += chunk) {
+        const int n = std::min(to - from, chunk);
+        const uint8_t* cell = cells + 2 * from;
+        if (unicode) {
+            cchar_t run[chunk];
+            for (int i = 0; i < n; ++i, cell += 2) {
+                const CellStyle& style = cell_style(cell[1]);
+                const wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(cell[0])), L'\0'};
+                setcchar(&run[i], glyph, style.attr, style.pair, nullptr);
+            }
+            mvadd_wchnstr(row, from, run, n);
+            continue;
+        }
+        chtype run[chunk];
+        for (int i = 0; i < n; ++i, cell += 2) {
+            const CellStyle& style = cell_style(cell[1]);
+            const Cp437Fallback f = cp437_fallback(cell[0]);
+            const chtype glyph = f.acs ? NCURSES_ACS(f.glyph) : static_cast<unsigned char>(f.glyph);
+            run[i] = glyph | style.attr | static_cast<chtype>(COLOR_PAIR(style.pair));
+        }
+        mvaddchnstr(row, from, run, n);
     }
-    Cp437Fallback f = cp437_fallback(ch);
-    chtype glyph = f.acs ? NCURSES_ACS(f.glyph) : static_cast<unsigned char>(f.glyph);
-    mvaddch(row, col, glyph | style.attr | static_cast<chtype>(COLOR_PAIR(style.pair)));
 }
 
 // Hands ncurses every cell of text memory.
 void draw_all(const uint8_t* mem, size_t size) {
+    const size_t row_bytes = static_cast<size_t>(console_cols()) * 2;
     for (int r = 0; r < console_rows(); ++r)
-        for (int c = 0; c < console_cols(); ++c, mem += 2)
-            draw_cell(r, c, mem[0], mem[1]);
-    shown.assign(mem - size, mem);
+        draw_run(r, 0, console_cols(), mem + r * row_bytes);
+    shown.assign(mem, mem + size);
 }
 
-// Hands ncurses the cells that differ from what it was last handed.
+// Hands ncurses, row by row, the stretch from the first to the last cell that differs from what
+// it was last handed.
 void draw_changes(const uint8_t* mem) {
-    const size_t row_bytes = static_cast<size_t>(console_cols()) * 2;
+    const int cols = console_cols();
+    const size_t row_bytes = static_cast<size_t>(cols) * 2;
     uint8_t* old = shown.data();
     for (int r = 0; r < console_rows(); ++r, mem += row_bytes, old += row_bytes) {
         if (std::memcmp(mem, old, row_bytes) == 0)
             continue;
-        for (size_t i = 0; i < row_bytes; i += 2)
-            if (mem[i] != old[i] || mem[i + 1] != old[i + 1])
-                draw_cell(r, static_cast<int>(i / 2), mem[i], mem[i + 1]);
+        auto differs = [&](int c) {
+            return mem[2 * c] != old[2 * c] || mem[2 * c + 1] != old[2 * c + 1];
+        };
+        int first = 0, last = cols - 1;
+        while (!differs(first))
+            ++first;
+        while (!differs(last))
+            --last;
+        draw_run(r, first, last + 1, mem);
         std::memcpy(old, mem, row_bytes);
     }
 }
