@@ -142,6 +142,7 @@ uint8_t TermCell::pc_attr() const {
 struct KorvaCallbacks {
     static int settermprop(VTermProp prop, VTermValue* val, void* user);
     static int bell(void* user);
+    static void output(const char* s, size_t len, void* user); // bytes for the program
 };
 
 int KorvaCallbacks::settermprop(VTermProp prop, VTermValue* val, void* user) {
@@ -167,10 +168,11 @@ int KorvaCallbacks::bell(void* user) {
     return 1;
 }
 
-static void vterm_output(const char* s, size_t len, void* user) {
-    int fd = *static_cast<int*>(user);
+void KorvaCallbacks::output(const char* s, size_t len, void* user) {
+    auto* k = static_cast<Korva*>(user);
+    k->bytes_sent_ += len;
     while (len > 0) {
-        ssize_t n = write(fd, s, len);
+        ssize_t n = write(k->master_, s, len);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -218,7 +220,7 @@ Korva::Korva(KorvaRun run) : rows_(run.rows), cols_(run.cols) {
     }
     started_at_ = last_output_at_ = Clock::now();
     fcntl(master_, F_SETFD, FD_CLOEXEC);
-    vterm_output_set_callback(vt_, vterm_output, &master_);
+    vterm_output_set_callback(vt_, KorvaCallbacks::output, this);
 }
 
 Korva::~Korva() {
@@ -265,6 +267,15 @@ double Korva::cpu_seconds() const {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+long long Korva::bytes_read() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/io");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("rchar:", 0) == 0)
+            return std::stoll(line.substr(6));
+    return -1;
+}
+
 long Korva::peak_rss_kb() const {
     std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
     std::string line;
@@ -292,7 +303,8 @@ void Korva::reap(int wait_ms) {
     }
 }
 
-bool Korva::wait_until(const std::function<bool()>& condition, std::string_view what) {
+bool Korva::wait_until(const std::function<bool()>& condition, std::string_view what,
+                       int check_ms) {
     Clock::time_point end = Clock::now() + timeout;
     while (!condition()) {
         if (Clock::now() >= end) {
@@ -305,7 +317,7 @@ bool Korva::wait_until(const std::function<bool()>& condition, std::string_view 
                           << dump();
             return false;
         }
-        pump(50);
+        pump(check_ms);
     }
     return true;
 }
@@ -369,7 +381,7 @@ void Korva::pace_after_escape() {
 
 void Korva::send_bytes(std::string_view bytes) {
     pace_after_escape();
-    vterm_output(bytes.data(), bytes.size(), &master_);
+    KorvaCallbacks::output(bytes.data(), bytes.size(), this);
     if (!bytes.empty() && bytes.back() == '\x1b')
         escape_sent_ = Clock::now();
 }
@@ -398,7 +410,7 @@ void Korva::key(std::string_view name) {
 
 void Korva::type(std::string_view text) {
     pace_after_escape();
-    vterm_output(text.data(), text.size(), &master_);
+    KorvaCallbacks::output(text.data(), text.size(), this);
 }
 
 TermCell Korva::cell(int col, int row) const {

@@ -92,7 +92,9 @@ class Korva {
     // Waiting. All return true on success and record a test failure (with the screen) if not.
     bool wait_text(std::string_view text); // UTF-8, anywhere on the screen
     bool wait_text_gone(std::string_view text);
-    bool wait_until(const std::function<bool()>& condition, std::string_view what);
+    // check_ms: how long to wait for output before the condition is looked at again.
+    bool wait_until(const std::function<bool()>& condition, std::string_view what,
+                    int check_ms = 50);
     bool wait_cursor(int col, int row);
     void wait_settled(); // no output for a short while
     bool past_welcome(); // closes the welcome box with Enter and waits for Form 1040 screen 0
@@ -113,6 +115,9 @@ class Korva {
     bool alt_screen() const { return alt_screen_; }
     int bells() const { return bells_; }
     std::size_t bytes_received() const { return bytes_received_; } // all the program wrote so far
+    std::size_t bytes_sent() const { return bytes_sent_; } // all the terminal sent the program
+    // All the program has read so far, from the terminal or elsewhere (-1 when unknown).
+    long long bytes_read() const;
     double cpu_seconds() const; // the program's user + system CPU time so far (while it runs)
     long peak_rss_kb() const;   // the program's peak resident set so far (while it runs)
     // When the program was started, and when the last of its output arrived.
@@ -145,6 +150,7 @@ class Korva {
     bool alt_screen_ = false;
     int bells_ = 0;
     std::size_t bytes_received_ = 0;
+    std::size_t bytes_sent_ = 0;
     std::chrono::steady_clock::time_point escape_sent_{};
     std::chrono::steady_clock::time_point started_at_{};
     std::chrono::steady_clock::time_point last_output_at_{};
