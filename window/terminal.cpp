@@ -47,8 +47,8 @@ struct CellStyle {
 };
 CellStyle cell_styles[256];
 
-// The colours of ncurses' background, in which it blanks and clears: white on black, as the
-// terminal showed without colour pairs of its own.
+// The colours ncurses blanks and clears with (its background): white on black, the PC's normal
+// attribute.
 attr_t blank_colours;
 
 // Text memory as it was last handed to ncurses; empty when every cell must be handed over.
@@ -89,7 +89,7 @@ void write_all(const std::string& bytes) {
 
 short colour_pair(int fg, int bg) {
     if (fg == COLOR_BLACK && bg == COLOR_WHITE)
-        return 0;
+        return 0; // pair 0 is these colours (see terminal_open)
     short& p = pairs[fg][bg];
     if (p == 0 && next_pair < COLOR_PAIRS) {
         init_pair(next_pair, static_cast<short>(fg), static_cast<short>(bg));
