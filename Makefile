@@ -5,6 +5,8 @@ DEBS := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbe
         libhpdf-dev fonts-dejavu-core poppler-utils man-db dpkg-dev file
 # `make fuzz` needs clang and its libFuzzer runtime besides.
 FUZZ_DEBS := clang libclang-rt-14-dev
+# What only `make bench` needs: the keystroke benchmark measures dialog beside KORVA.
+BENCH_DEBS := dialog
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -15,8 +17,8 @@ DEBDIR ?= build
 INSTALLED := bin/korva share/man/man1/korva.1 share/doc/korva/README.md \
              share/bash-completion/completions/korva
 
-.PHONY: deps fuzz-deps build run test test-plain test-asan test-install bench fuzz install \
-        uninstall deb clean format format-check tidy
+.PHONY: deps fuzz-deps bench-deps build run test test-plain test-asan test-install bench fuzz \
+        install uninstall deb clean format format-check tidy
 
 # install-debs PACKAGES: installs those of the packages that are missing.
 define install-debs
@@ -32,6 +34,9 @@ deps:
 
 fuzz-deps: deps
 	$(call install-debs,$(FUZZ_DEBS))
+
+bench-deps: deps
+	$(call install-debs,$(BENCH_DEBS))
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -66,7 +71,7 @@ uninstall:
 deb: build
 	cpack -G DEB --config build/CPackConfig.cmake -B '$(abspath $(DEBDIR))'
 
-bench: build
+bench: build bench-deps
 	./build/bench/korva_bench
 	./build/bench/e2e/korva_keystroke_bench
 

@@ -1,7 +1,9 @@
 // The terminal backend of the console: ncursesw shows text memory (each cell's code page 437
 // glyph in its PC attribute's colours) and the cursor whenever the program is about to wait for
-// a key; ncurses sends only the cells that changed. The cursor shape uses the terminal's cursor
-// style capability (Ss/Se, DECSCUSR), which also puts the terminal's own shape back at the end.
+// a key. Only the cells that changed since the last time are handed to ncurses, which sends the
+// terminal only what differs from what it shows; every cell is handed over again at the start,
+// after a resize and after the size notice. The cursor shape uses the terminal's cursor style
+// capability (Ss/Se, DECSCUSR), which also puts the terminal's own shape back at the end.
 #include "window/terminal.h"
 
 #include <langinfo.h>
@@ -9,12 +11,14 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "window/colour_map.h"
 #include "window/console.h"
@@ -34,6 +38,22 @@ int shown_shape = -1;    // style last sent: 1 underline, 2 block
 int shown_visibility = -1;
 short pairs[16][16];
 short next_pair = 1;
+
+// How a PC attribute is handed to ncurses, worked out on the attribute's first use (so that
+// colour pairs are made only for the colours the program shows).
+struct CellStyle {
+    bool known;
+    attr_t attr;
+    short pair;
+};
+CellStyle cell_styles[256];
+
+// The colours ncurses blanks and clears with (its background): white on black, the PC's normal
+// attribute.
+attr_t blank_colours;
+
+// Text memory as it was last handed to ncurses; empty when every cell must be handed over.
+std::vector<uint8_t> shown;
 
 enum { SHAPE_UNDERLINE = 1, SHAPE_BLOCK = 2 };
 
@@ -69,6 +89,8 @@ void write_all(const std::string& bytes) {
 }
 
 short colour_pair(int fg, int bg) {
+    if (fg == COLOR_BLACK && bg == COLOR_WHITE)
+        return 0; // pair 0 is these colours (see terminal_open)
     short& p = pairs[fg][bg];
     if (p == 0 && next_pair < COLOR_PAIRS) {
         init_pair(next_pair, static_cast<short>(fg), static_cast<short>(bg));
@@ -77,26 +99,78 @@ short colour_pair(int fg, int bg) {
     return p;
 }
 
-void draw_cell(int row, int col, uint8_t ch, uint8_t attr) {
-    TermAttr t = pc_attr_to_term(attr, colours);
-    attr_t a = A_NORMAL;
-    if (t.bold)
-        a |= A_BOLD;
-    if (t.reverse)
-        a |= A_REVERSE;
-    if (t.underline)
-        a |= A_UNDERLINE;
-    short pair = colours ? colour_pair(t.fg, t.bg) : 0;
-    if (unicode) {
-        wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
-        cchar_t cell;
-        setcchar(&cell, glyph, a, pair, nullptr);
-        mvadd_wch(row, col, &cell);
-        return;
+const CellStyle& cell_style(uint8_t attr) {
+    CellStyle& s = cell_styles[attr];
+    if (!s.known) {
+        TermAttr t = pc_attr_to_term(attr, colours);
+        s.attr = A_NORMAL;
+        if (t.bold)
+            s.attr |= A_BOLD;
+        if (t.reverse)
+            s.attr |= A_REVERSE;
+        if (t.underline)
+            s.attr |= A_UNDERLINE;
+        s.pair = colours ? colour_pair(t.fg, t.bg) : 0;
+        s.known = true;
     }
-    Cp437Fallback f = cp437_fallback(ch);
-    chtype glyph = f.acs ? NCURSES_ACS(f.glyph) : static_cast<unsigned char>(f.glyph);
-    mvaddch(row, col, glyph | a | static_cast<chtype>(COLOR_PAIR(pair)));
+    return s;
+}
+
+// Hands ncurses the cells from..to-1 of one row (cells: that row of text memory) as one string.
+void draw_run(int row, int from, int to, const uint8_t* cells) {
+    constexpr int chunk = 256;
+    for (; from < to; from += chunk) {
+        const int n = std::min(to - from, chunk);
+        const uint8_t* cell = cells + 2 * from;
+        if (unicode) {
+            cchar_t run[chunk];
+            for (int i = 0; i < n; ++i, cell += 2) {
+                const CellStyle& style = cell_style(cell[1]);
+                const wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(cell[0])), L'\0'};
+                setcchar(&run[i], glyph, style.attr, style.pair, nullptr);
+            }
+            mvadd_wchnstr(row, from, run, n);
+            continue;
+        }
+        chtype run[chunk];
+        for (int i = 0; i < n; ++i, cell += 2) {
+            const CellStyle& style = cell_style(cell[1]);
+            const Cp437Fallback f = cp437_fallback(cell[0]);
+            const chtype glyph = f.acs ? NCURSES_ACS(f.glyph) : static_cast<unsigned char>(f.glyph);
+            run[i] = glyph | style.attr | static_cast<chtype>(COLOR_PAIR(style.pair));
+        }
+        mvaddchnstr(row, from, run, n);
+    }
+}
+
+// Hands ncurses every cell of text memory.
+void draw_all(const uint8_t* mem, size_t size) {
+    const size_t row_bytes = static_cast<size_t>(console_cols()) * 2;
+    for (int r = 0; r < console_rows(); ++r)
+        draw_run(r, 0, console_cols(), mem + r * row_bytes);
+    shown.assign(mem, mem + size);
+}
+
+// Hands ncurses, row by row, the stretch from the first to the last cell that differs from what
+// it was last handed.
+void draw_changes(const uint8_t* mem) {
+    const int cols = console_cols();
+    const size_t row_bytes = static_cast<size_t>(cols) * 2;
+    uint8_t* old = shown.data();
+    for (int r = 0; r < console_rows(); ++r, mem += row_bytes, old += row_bytes) {
+        if (std::memcmp(mem, old, row_bytes) == 0)
+            continue;
+        auto differs = [&](int c) {
+            return mem[2 * c] != old[2 * c] || mem[2 * c + 1] != old[2 * c + 1];
+        };
+        int first = 0, last = cols - 1;
+        while (!differs(first))
+            ++first;
+        while (!differs(last))
+            --last;
+        draw_run(r, first, last + 1, mem);
+        std::memcpy(old, mem, row_bytes);
+    }
 }
 
 void show_size_notice() {
@@ -147,17 +221,27 @@ bool terminal_fits() {
 }
 
 void terminal_present() {
-    erase();
     if (!terminal_fits()) {
+        shown.clear();
+        erase();
         show_size_notice();
         show_cursor(false, 0);
         refresh();
         return;
     }
     const uint8_t* mem = console_text_memory();
-    for (int r = 0; r < console_rows(); ++r)
-        for (int c = 0; c < console_cols(); ++c, mem += 2)
-            draw_cell(r, c, mem[0], mem[1]);
+    const size_t size = static_cast<size_t>(console_rows()) * console_cols() * 2;
+    const bool whole = shown.size() != size;
+    if (whole)
+        erase();
+    // ncurses gives a cell of colour pair 0 the background's colours: while cells are handed
+    // over the background is plain, so that pair 0 stays the input fields' colours.
+    bkgdset(' ');
+    if (whole)
+        draw_all(mem, size);
+    else
+        draw_changes(mem);
+    bkgdset(' ' | blank_colours);
     int16_t col0, row0, start, end;
     console_get_cursor(&col0, &row0);
     console_get_cursor_lines(&start, &end);
@@ -172,6 +256,7 @@ void terminal_resized() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resize_term(ws.ws_row, ws.ws_col);
     clearok(curscr, TRUE); // the terminal may have moved what it showed: paint it all
+    shown.clear();
     terminal_present();
 }
 
@@ -221,8 +306,16 @@ void terminal_open() {
     noecho();
     nonl();
     typeahead(-1); // draw every screen whole, even with keys waiting
-    if (has_colors() && start_color() == OK && COLORS >= 8)
+    if (has_colors() && start_color() == OK && COLORS >= 8) {
         colours = COLORS >= 16 ? 16 : 8;
+        // After each update ncurses puts the terminal back to colour pair 0. Pair 0 is black on
+        // light grey, the input fields' colours, so that a character typed into a field needs
+        // no colour change either side of it. Blanking and clearing (the margin beyond text
+        // memory, the size notice) stay white on black.
+        assume_default_colors(COLOR_BLACK, COLOR_WHITE);
+        blank_colours = COLOR_PAIR(colour_pair(COLOR_WHITE, COLOR_BLACK));
+        bkgdset(' ' | blank_colours);
+    }
     style_set = capability("Ss");
     style_reset = capability("Se");
     std::string restore;

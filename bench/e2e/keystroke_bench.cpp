@@ -1,8 +1,8 @@
 // The program's response to keystrokes, measured end to end: the real binary in a
 // pseudo-terminal, driven through a scripted session of typing, moving between fields and
-// screens and opening the summary. Reports the program's CPU time per key and the bytes it sends
-// the terminal per key, the bytes for one character typed into a field, and how long a 100 KB
-// paste takes to be worked through.
+// screens and opening the summary. Reports the program's CPU time per key, the bytes it sends the
+// terminal per key and its peak resident set, and how long a 100 KB paste takes to be worked
+// through. (side_by_side_bench.cpp compares single keystrokes with dialog.)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -67,29 +67,10 @@ void BM_KeystrokeSession(benchmark::State& state) {
         state.counters["keys"] = static_cast<double>(keys);
         state.counters["cpu_us_per_key"] = cpu * 1e6 / static_cast<double>(keys);
         state.counters["bytes_per_key"] = static_cast<double>(bytes) / static_cast<double>(keys);
+        state.counters["peak_rss_kb"] = static_cast<double>(k.peak_rss_kb());
     }
 }
 BENCHMARK(BM_KeystrokeSession)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Bytes for one printable character typed into a field, each key waited for on its own.
-void BM_TypedCharacter(benchmark::State& state) {
-    for (auto _ : state) {
-        Korva k;
-        k.past_welcome();
-        k.wait_settled();
-        const std::string name = "JONATHAN";
-        size_t bytes = 0;
-        for (size_t i = 0; i < name.size(); ++i) {
-            const size_t before = k.bytes_received();
-            k.type(name.substr(i, 1));
-            k.wait_settled();
-            bytes += k.bytes_received() - before;
-        }
-        state.counters["bytes_per_char"] =
-            static_cast<double>(bytes) / static_cast<double>(name.size());
-    }
-}
-BENCHMARK(BM_TypedCharacter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 100 KB of pasted text (words and blanks, no control keys) into the first name field, then F1:
 // the time from the first byte of the paste until the summary that F1 opens is on the screen,

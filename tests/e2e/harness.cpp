@@ -1,5 +1,6 @@
-// The end-to-end harness: forkpty starts korva, libvterm plays the terminal (xterm-256color),
-// keys are encoded by libvterm exactly as the terminal would send them.
+// The end-to-end harness: forkpty starts korva (or, for comparison, another program), libvterm
+// plays the terminal (xterm-256color), keys are encoded by libvterm exactly as the terminal would
+// send them.
 #include "tests/e2e/harness.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -21,9 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <thread>
 
 #include "window/colour_map.h"
@@ -74,11 +74,11 @@ std::vector<char*> c_strings(std::vector<std::string>& v) {
     return out;
 }
 
-[[noreturn]] void exec_korva(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{KORVA_BINARY};
+[[noreturn]] void exec_program(const std::string& binary, const std::vector<std::string>& args) {
+    std::vector<std::string> argv{binary.empty() ? KORVA_BINARY : binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv = c_strings(argv);
-    execv(KORVA_BINARY, cargv.data());
+    execvp(cargv[0], cargv.data());
     _exit(127);
 }
 
@@ -117,7 +117,8 @@ const std::string& terminfo_dir() {
 // What a shell with job control does with a job: the program in a process group of its own, in
 // the foreground of the terminal, and this process waiting for it (through its stops too) and
 // ending with its status. The program's process number goes to report_fd.
-[[noreturn]] void run_as_job(int report_fd, const std::vector<std::string>& args) {
+[[noreturn]] void run_as_job(int report_fd, const std::string& binary,
+                             const std::vector<std::string>& args) {
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0);
@@ -125,7 +126,7 @@ const std::string& terminfo_dir() {
         tcsetpgrp(STDIN_FILENO, getpid());
         signal(SIGTTOU, SIG_DFL);
         close(report_fd);
-        exec_korva(args);
+        exec_program(binary, args);
     }
     setpgid(child, child);
     if (write(report_fd, &child, sizeof child) != static_cast<ssize_t>(sizeof child))
@@ -187,6 +188,7 @@ uint8_t TermCell::pc_attr() const {
 struct KorvaCallbacks {
     static int settermprop(VTermProp prop, VTermValue* val, void* user);
     static int bell(void* user);
+    static void output(const char* s, size_t len, void* user); // bytes for the program
 };
 
 int KorvaCallbacks::settermprop(VTermProp prop, VTermValue* val, void* user) {
@@ -212,10 +214,11 @@ int KorvaCallbacks::bell(void* user) {
     return 1;
 }
 
-static void vterm_output(const char* s, size_t len, void* user) {
-    int fd = *static_cast<int*>(user);
+void KorvaCallbacks::output(const char* s, size_t len, void* user) {
+    auto* k = static_cast<Korva*>(user);
+    k->bytes_sent_ += len;
     while (len > 0) {
-        ssize_t n = write(fd, s, len);
+        ssize_t n = write(k->master_, s, len);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -271,9 +274,9 @@ Korva::Korva(const KorvaRun& run) : rows_(run.rows), cols_(run.cols) {
             _exit(126);
         if (run.as_job) {
             close(job_pipe[0]);
-            run_as_job(job_pipe[1], run.arguments);
+            run_as_job(job_pipe[1], run.binary, run.arguments);
         }
-        exec_korva(run.arguments);
+        exec_program(run.binary, run.arguments);
     }
     program_pid_ = pid_;
     if (run.as_job) {
@@ -283,8 +286,9 @@ Korva::Korva(const KorvaRun& run) : rows_(run.rows), cols_(run.cols) {
             ADD_FAILURE() << "the job's process number did not come";
         close(job_pipe[0]);
     }
+    started_at_ = last_output_at_ = Clock::now();
     fcntl(master_, F_SETFD, FD_CLOEXEC);
-    vterm_output_set_callback(vt_, vterm_output, &master_);
+    vterm_output_set_callback(vt_, KorvaCallbacks::output, this);
 }
 
 Korva::~Korva() {
@@ -318,6 +322,7 @@ bool Korva::pump(int wait_ms) {
         return false;
     }
     received_.append(buf, static_cast<size_t>(got));
+    last_output_at_ = Clock::now();
     vterm_input_write(vt_, buf, static_cast<size_t>(got));
     return true;
 }
@@ -332,22 +337,30 @@ bool Korva::tty_modes_restored() const {
 }
 
 double Korva::cpu_seconds() const {
-    // Fields 14 and 15 of /proc/PID/stat: user and system time in clock ticks.
-    std::ifstream in("/proc/" + std::to_string(program_pid_) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t after_name = stat.rfind(')');
-    if (after_name == std::string::npos)
+    // The process's CPU clock counts in nanoseconds, where /proc/PID/stat counts in ticks.
+    clockid_t clock;
+    timespec t{};
+    if (clock_getcpuclockid(program_pid_, &clock) != 0 || clock_gettime(clock, &t) != 0)
         return 0;
-    std::istringstream fields(stat.substr(after_name + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14)
-            utime = std::stoull(field);
-        if (i == 15)
-            stime = std::stoull(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+long long Korva::bytes_read() const {
+    std::ifstream in("/proc/" + std::to_string(program_pid_) + "/io");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("rchar:", 0) == 0)
+            return std::stoll(line.substr(6));
+    return -1;
+}
+
+long Korva::peak_rss_kb() const {
+    std::ifstream in("/proc/" + std::to_string(program_pid_) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
 }
 
 void Korva::reap(int wait_ms) {
@@ -368,7 +381,8 @@ void Korva::reap(int wait_ms) {
     }
 }
 
-bool Korva::wait_until(const std::function<bool()>& condition, std::string_view what) {
+bool Korva::wait_until(const std::function<bool()>& condition, std::string_view what,
+                       int check_ms) {
     Clock::time_point end = Clock::now() + timeout;
     while (!condition()) {
         if (Clock::now() >= end) {
@@ -381,7 +395,7 @@ bool Korva::wait_until(const std::function<bool()>& condition, std::string_view 
                           << dump();
             return false;
         }
-        pump(50);
+        pump(check_ms);
     }
     return true;
 }
@@ -445,7 +459,7 @@ void Korva::pace_after_escape() {
 
 void Korva::send_bytes(std::string_view bytes) {
     pace_after_escape();
-    vterm_output(bytes.data(), bytes.size(), &master_);
+    KorvaCallbacks::output(bytes.data(), bytes.size(), this);
     if (!bytes.empty() && bytes.back() == '\x1b')
         escape_sent_ = Clock::now();
 }
@@ -496,7 +510,7 @@ void Korva::key(std::string_view name) {
 
 void Korva::type(std::string_view text) {
     pace_after_escape();
-    vterm_output(text.data(), text.size(), &master_);
+    KorvaCallbacks::output(text.data(), text.size(), this);
 }
 
 TermCell Korva::cell(int col, int row) const {
@@ -586,7 +600,7 @@ PlainRun run_without_terminal(const std::vector<std::string>& args) {
         for (int fd : {out[0], out[1], err[0], err[1], null})
             close(fd);
         setsid(); // no controlling terminal at all
-        exec_korva(args);
+        exec_program("", args);
     }
     close(out[1]);
     close(err[1]);

@@ -44,7 +44,11 @@ struct TermCell {
 };
 
 // How to start korva: Korva k(KorvaRun().args({"R:30"}).size(30, 80).env("LC_ALL=C"));
+// The benchmark runs another program in the same terminal for comparison:
+// KorvaRun().program("dialog").args({"--form", ...}).
 struct KorvaRun {
+    std::string binary;                 // the program; empty: korva (a name without / is looked
+                                        // up on the PATH)
     std::vector<std::string> arguments; // after the program name
     int rows = 25;
     int cols = 80;
@@ -55,6 +59,10 @@ struct KorvaRun {
     bool as_job = false; // started as a shell starts a job: a process group of its own, which
                          // the suspend signal can stop
 
+    KorvaRun& program(std::string path) {
+        binary = std::move(path);
+        return *this;
+    }
     KorvaRun& args(std::vector<std::string> a) {
         arguments = std::move(a);
         return *this;
@@ -106,7 +114,9 @@ class Korva {
     // Waiting. All return true on success and record a test failure (with the screen) if not.
     bool wait_text(std::string_view text); // UTF-8, anywhere on the screen
     bool wait_text_gone(std::string_view text);
-    bool wait_until(const std::function<bool()>& condition, std::string_view what);
+    // check_ms: how long to wait for output before the condition is looked at again.
+    bool wait_until(const std::function<bool()>& condition, std::string_view what,
+                    int check_ms = 50);
     bool wait_cursor(int col, int row);
     void wait_settled(); // no output for a short while
     bool past_welcome(); // closes the welcome box with Enter and waits for Form 1040 screen 0
@@ -120,6 +130,8 @@ class Korva {
     bool contains(std::string_view needle) const;
     int cursor_col() const;
     int cursor_row() const;
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
     bool cursor_visible() const { return cursor_visible_; }
     int cursor_shape() const { return cursor_shape_; } // 1 block, 2 underline, 3 bar
     bool alt_screen() const { return alt_screen_; }
@@ -129,7 +141,14 @@ class Korva {
     int bells() const { return bells_; }
     std::size_t bytes_received() const { return received_.size(); } // all it wrote so far
     const std::string& received() const { return received_; }       // those bytes, as they came
+    std::size_t bytes_sent() const { return bytes_sent_; } // all the terminal sent the program
+    // All the program has read so far, from the terminal or elsewhere (-1 when unknown).
+    long long bytes_read() const;
     double cpu_seconds() const; // the program's user + system CPU time so far (while it runs)
+    long peak_rss_kb() const;   // the program's peak resident set so far (while it runs)
+    // When the program was started, and when the last of its output arrived.
+    std::chrono::steady_clock::time_point started_at() const { return started_at_; }
+    std::chrono::steady_clock::time_point last_output_at() const { return last_output_at_; }
     bool exited() const { return exited_; }
     std::string dump() const;
 
@@ -159,7 +178,10 @@ class Korva {
     bool alt_screen_ = false;
     int bells_ = 0;
     std::string received_;
+    std::size_t bytes_sent_ = 0;
     std::chrono::steady_clock::time_point escape_sent_{};
+    std::chrono::steady_clock::time_point started_at_{};
+    std::chrono::steady_clock::time_point last_output_at_{};
 
     friend struct KorvaCallbacks;
 };
