@@ -71,19 +71,29 @@ void amount_text(float value, char* out, size_t cap) {
     if (cap == 0)
         return;
     const int32_t dollars = round_amount(value);
-    char digits[16]; // "-2147483647", justified
-    const auto result = std::to_chars(digits, digits + sizeof digits - 1, dollars);
-    *result.ptr = '\0';
-    right_justify(digits);
-    size_t n = std::strlen(digits);
-    if (n < cap) {
-        std::memcpy(out, digits, n + 1);
+    // The digits are formed from the right, the sign before them.
+    char digits[11]; // "-2147483647"
+    size_t first = sizeof digits;
+    auto magnitude =
+        dollars < 0 ? 0u - static_cast<uint32_t>(dollars) : static_cast<uint32_t>(dollars);
+    do {
+        digits[--first] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (dollars < 0)
+        digits[--first] = '-';
+    const size_t n = sizeof digits - first;
+    const size_t width = n < 10 ? 10 : n; // right-justified in 10 columns
+    if (width < cap) {
+        std::memset(out, ' ', width - n);
+        std::memcpy(out + width - n, digits + first, n);
+        out[width] = '\0';
         return;
     }
     // Too long for the buffer: the amount of largest size that fits, never a cut-off number.
-    n = cap - 1;
-    std::memset(out, '9', n);
-    if (dollars < 0 && n > 0)
+    const size_t fits = cap - 1;
+    std::memset(out, '9', fits);
+    if (dollars < 0 && fits > 0)
         out[0] = '-';
-    out[n] = '\0';
+    out[fits] = '\0';
 }

@@ -7,6 +7,10 @@
 void print_1040();
 void print_schedules();
 
+// One print run of every document of the return, as computed last: the Form 1040 copy and
+// print_schedules. Answers 1 when the destination took the run whole (printer_end_run).
+int print_return();
+
 // The diagnostics report, the last part of print_schedules. Its paragraphs and their items use
 // up the line allowance diag_lines_left, which print_schedules sets to DIAG_LINE_ALLOWANCE;
 // what is left is printed as empty lines, so that the report is always a 62-line page.

@@ -21,10 +21,7 @@ int print_documents() {
     win_puts(box, 2, 2, "P R I N T I N G");
     win_select(box);
     console_present(); // the keyboard is not read while printing: show the box now
-    printer_begin_run();
-    print_1040();
-    print_schedules();
-    const int taken = printer_end_run();
+    const int taken = print_return();
     win_close(box);
     return taken;
 }

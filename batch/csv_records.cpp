@@ -1,0 +1,185 @@
+// Finding CSV records line by line and splitting them with libcsv (see csv_records.h).
+#include "batch/csv_records.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// Only a line feed ends a row: records reach libcsv one at a time without their line end, so
+// a line feed can only stand inside quotes, and a carriage return is a character like another.
+int is_line_feed(unsigned char c) {
+    return c == '\n';
+}
+// Blanks are part of the field: a value is taken as it is written.
+int is_never_blank(unsigned char /*c*/) {
+    return 0;
+}
+
+void on_field(void* bytes, std::size_t size, void* records) {
+    static_cast<CsvRecords*>(records)->add_field(static_cast<const char*>(bytes), size);
+}
+void on_row_end(int /*terminator*/, void* records) {
+    static_cast<CsvRecords*>(records)->end_row();
+}
+
+// Whether the quotes of a stretch of text leave a quoted field open, given that they did before.
+bool quotes_open_after(const char* p, const char* end, bool open) {
+    while ((p = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p))))) {
+        open = !open;
+        ++p;
+    }
+    return open;
+}
+
+} // namespace
+
+CsvRecords::CsvRecords() {
+    reset_parser();
+}
+
+CsvRecords::~CsvRecords() {
+    csv_free(&parser_);
+}
+
+void CsvRecords::reset_parser() {
+    csv_free(&parser_);
+    csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_term_func(&parser_, is_line_feed);
+    csv_set_space_func(&parser_, is_never_blank);
+}
+
+void CsvRecords::feed(std::string_view block) {
+    input_.erase(0, start_);
+    start_ = 0;
+    input_.append(block);
+}
+
+void CsvRecords::end() {
+    ended_ = true;
+}
+
+void CsvRecords::add_field(const char* bytes, std::size_t size) {
+    field_bytes_.append(bytes, size);
+    field_ends_.push_back(field_bytes_.size());
+}
+
+void CsvRecords::end_row() {
+    ++rows_in_record_;
+}
+
+// The record starting at start_ is refused; reading goes on after its first line, or, when that
+// line has not ended yet, after the rest of it is dropped.
+void CsvRecords::refuse(CsvRecord& record, std::string_view problem, std::size_t resume_at) {
+    record = {line_, {}, problem};
+    if (resume_at == std::string::npos) {
+        skipping_line_ = true;
+        start_ = input_.size();
+    } else {
+        start_ = resume_at;
+        ++line_;
+    }
+    scanned_ = 0;
+    lines_scanned_ = 0;
+    quotes_open_ = false;
+}
+
+void CsvRecords::split_fields(std::string_view text, CsvRecord& record) {
+    field_bytes_.clear();
+    field_ends_.clear();
+    fields_.clear();
+    rows_in_record_ = 0;
+    const std::size_t parsed =
+        csv_parse(&parser_, text.data(), text.size(), on_field, on_row_end, this);
+    const bool well_formed = parsed == text.size() &&
+                             csv_fini(&parser_, on_field, on_row_end, this) == 0 &&
+                             csv_error(&parser_) == CSV_SUCCESS && rows_in_record_ == 1;
+    if (!well_formed) {
+        reset_parser();
+        record.problem = "a quote out of place";
+        return;
+    }
+    std::size_t begin = 0;
+    for (const std::size_t end : field_ends_) {
+        fields_.emplace_back(field_bytes_.data() + begin, end - begin);
+        begin = end;
+    }
+    record.fields = fields_;
+}
+
+bool CsvRecords::next(CsvRecord& record) {
+    for (;;) {
+        if (skipping_line_) {
+            const std::size_t nl = input_.find('\n', start_);
+            if (nl == std::string::npos) {
+                start_ = input_.size();
+                if (!ended_)
+                    return false;
+                skipping_line_ = false;
+                continue;
+            }
+            start_ = nl + 1;
+            ++line_;
+            skipping_line_ = false;
+        }
+        if (first_record_) {
+            const std::string_view head = std::string_view(input_).substr(start_, 3);
+            if (!ended_ && head.size() < 3 && BYTE_ORDER_MARK.starts_with(head))
+                return false;
+            if (head == BYTE_ORDER_MARK)
+                start_ += 3;
+            first_record_ = false;
+        }
+        const std::size_t from = start_ + scanned_;
+        const std::size_t nl = input_.find('\n', from);
+        if (nl == std::string::npos && !ended_) {
+            if (input_.size() - start_ <= RECORD_LIMIT)
+                return false;
+            const std::size_t first_nl = input_.find('\n', start_);
+            refuse(record,
+                   lines_scanned_ == 0 ? "the line is longer than 65536 bytes"
+                                       : "a quoted field is not closed",
+                   first_nl == std::string::npos ? std::string::npos : first_nl + 1);
+            return true;
+        }
+        if (nl == std::string::npos && from == input_.size()) {
+            if (lines_scanned_ == 0)
+                return false; // the input has ended between records
+            const std::size_t first_nl = input_.find('\n', start_);
+            refuse(record, "a quoted field is not closed",
+                   first_nl == std::string::npos ? input_.size() : first_nl + 1);
+            return true;
+        }
+        // A whole line: up to its line feed, or the rest of the input at its end.
+        const std::size_t line_end = nl == std::string::npos ? input_.size() : nl + 1;
+        quotes_open_ =
+            quotes_open_after(input_.data() + from, input_.data() + line_end, quotes_open_);
+        scanned_ = line_end - start_;
+        ++lines_scanned_;
+        if (scanned_ > RECORD_LIMIT) {
+            const std::size_t first_end = input_.find('\n', start_);
+            refuse(record,
+                   first_end - start_ >= RECORD_LIMIT ? "the line is longer than 65536 bytes"
+                                                      : "a quoted field is not closed",
+                   first_end == std::string::npos ? input_.size() : first_end + 1);
+            return true;
+        }
+        if (quotes_open_)
+            continue;
+        std::string_view text(input_.data() + start_, scanned_);
+        if (text.ends_with('\n'))
+            text.remove_suffix(1);
+        if (text.ends_with('\r'))
+            text.remove_suffix(1);
+        record = {line_, {}, {}};
+        line_ += lines_scanned_;
+        start_ = line_end;
+        scanned_ = 0;
+        lines_scanned_ = 0;
+        if (text.empty())
+            continue; // an empty line
+        split_fields(text, record);
+        return true;
+    }
+}
