@@ -22,7 +22,14 @@ constexpr std::size_t READ_BLOCK = 64 * 1024;
 class Batch {
   public:
     Batch(int out_fd, std::FILE* messages, std::span<const Field* const> columns)
-        : out_(out_fd), messages_(messages), columns_(columns) {}
+        : out_(out_fd), messages_(messages), columns_(columns) {
+        for (const Field* field : columns) {
+            const bool amount = field->kind == FieldKind::amount ||
+                                field->kind == FieldKind::blank_amount ||
+                                field->kind == FieldKind::derived_amount;
+            forms_.push_back(amount ? AMOUNT : is_computed(field->kind) ? PLAIN : TEXT);
+        }
+    }
 
     // False when the header is refused.
     bool record(const CsvRecord& record);
@@ -41,6 +48,10 @@ class Batch {
     CsvWriter out_;
     std::FILE* messages_;
     std::span<const Field* const> columns_;
+    // How each column's values are written: amounts without their blanks, and the numbers and
+    // marks the computation writes, as they stand; other texts converted and quoted as needed.
+    enum ValueForm : uint8_t { AMOUNT, PLAIN, TEXT };
+    std::vector<ValueForm> forms_;
     InputColumns input_;
     bool header_done_ = false;
     bool any_refused_ = false;
@@ -90,8 +101,14 @@ void Batch::join(const std::vector<std::string>& parts) {
 
 void Batch::write_row(std::string_view id, bool computed) {
     out_.field(id);
-    for (const Field* field : columns_)
-        out_.field(computed ? output_value(*field, scratch_) : std::string_view());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (!computed)
+            out_.plain_field({});
+        else if (forms_[i] == TEXT)
+            out_.field(output_value(*columns_[i], scratch_));
+        else
+            out_.plain_text(columns_[i]->text, forms_[i] == AMOUNT);
+    }
     join(outcome_.warnings);
     join(outcome_.errors);
     out_.end_row();

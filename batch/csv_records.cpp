@@ -1,6 +1,7 @@
 // Finding CSV records line by line and splitting them with libcsv (see csv_records.h).
 #include "batch/csv_records.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -61,8 +62,9 @@ void CsvRecords::end() {
 }
 
 void CsvRecords::add_field(const char* bytes, std::size_t size) {
-    field_bytes_.append(bytes, size);
-    field_ends_.push_back(field_bytes_.size());
+    std::memcpy(field_bytes_.get() + field_bytes_size_, bytes, size);
+    field_bytes_size_ += size;
+    field_ends_.push_back(field_bytes_size_);
 }
 
 void CsvRecords::end_row() {
@@ -86,7 +88,11 @@ void CsvRecords::refuse(CsvRecord& record, std::string_view problem, std::size_t
 }
 
 void CsvRecords::split_fields(std::string_view text, CsvRecord& record) {
-    field_bytes_.clear();
+    if (field_bytes_capacity_ < text.size()) {
+        field_bytes_capacity_ = std::max(text.size(), 2 * field_bytes_capacity_);
+        field_bytes_ = std::make_unique<char[]>(field_bytes_capacity_);
+    }
+    field_bytes_size_ = 0;
     field_ends_.clear();
     fields_.clear();
     rows_in_record_ = 0;
@@ -102,7 +108,7 @@ void CsvRecords::split_fields(std::string_view text, CsvRecord& record) {
     }
     std::size_t begin = 0;
     for (const std::size_t end : field_ends_) {
-        fields_.emplace_back(field_bytes_.data() + begin, end - begin);
+        fields_.emplace_back(field_bytes_.get() + begin, end - begin);
         begin = end;
     }
     record.fields = fields_;

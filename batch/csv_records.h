@@ -15,6 +15,7 @@
 #include <csv.h>
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,7 +63,10 @@ class CsvRecords {
     bool ended_ = false;         // end() has been called
     bool first_record_ = true;   // the byte-order mark is looked for
     csv_parser parser_{};
-    std::string field_bytes_;              // the fields of the record, one after another
+    // The fields of the record, one after another: never longer than the record's text.
+    std::unique_ptr<char[]> field_bytes_;
+    std::size_t field_bytes_size_ = 0;
+    std::size_t field_bytes_capacity_ = 0;
     std::vector<std::size_t> field_ends_;  // where each field ends in field_bytes_
     std::vector<std::string_view> fields_; // the fields as the record gives them
     int rows_in_record_ = 0;               // rows libcsv ended in the record's text

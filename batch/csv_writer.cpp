@@ -16,41 +16,60 @@ bool needs_quotes(std::string_view text) {
 } // namespace
 
 CsvWriter::CsvWriter(int fd) : fd_(fd) {
-    buffer_.reserve(2 * BLOCK);
+    grow(2 * BLOCK);
+}
+
+std::size_t CsvWriter::grow(std::size_t room) {
+    if (capacity_ - size_ < room) {
+        const std::size_t capacity = std::max(2 * capacity_, size_ + room);
+        auto data = std::make_unique<char[]>(capacity);
+        std::memcpy(data.get(), data_.get(), size_);
+        data_ = std::move(data);
+        capacity_ = capacity;
+    }
+    return capacity_ - size_;
+}
+
+void CsvWriter::append(std::string_view bytes) {
+    grow(bytes.size());
+    std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+}
+
+void CsvWriter::plain_field(std::string_view text) {
+    if (row_started_)
+        append(",");
+    row_started_ = true;
+    append(text);
 }
 
 void CsvWriter::field(std::string_view text) {
-    if (row_started_)
-        buffer_ += ',';
-    row_started_ = true;
     if (!needs_quotes(text)) {
-        buffer_ += text;
+        plain_field(text);
         return;
     }
-    const std::size_t at = buffer_.size();
-    buffer_.resize(at + 2 * text.size() + 2); // every quote doubled, and the two around
-    const std::size_t written =
-        csv_write(buffer_.data() + at, buffer_.size() - at, text.data(), text.size());
-    buffer_.resize(at + written);
+    plain_field({});
+    grow(2 * text.size() + 2); // every quote doubled, and the two around
+    size_ += csv_write(data_.get() + size_, capacity_ - size_, text.data(), text.size());
 }
 
 void CsvWriter::end_row() {
-    buffer_ += '\n';
+    append("\n");
     row_started_ = false;
-    if (buffer_.size() >= BLOCK)
+    if (size_ >= BLOCK)
         write_out();
 }
 
 void CsvWriter::write_out() {
     std::size_t done = 0;
-    while (failure_.empty() && done < buffer_.size()) {
-        const ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (failure_.empty() && done < size_) {
+        const ssize_t n = write(fd_, data_.get() + done, size_ - done);
         if (n > 0)
             done += static_cast<std::size_t>(n);
         else if (n < 0 && errno != EINTR)
             failure_ = std::strerror(errno);
     }
-    buffer_.clear();
+    size_ = 0;
 }
 
 std::string CsvWriter::flush() {

@@ -3,7 +3,11 @@
 // over whenever a block has filled, so memory stays the same however many rows go out.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +18,40 @@ class CsvWriter {
     explicit CsvWriter(int fd);
 
     void field(std::string_view text);
+    // A field known to hold no comma, quote or line break (a number, a key), written as it is.
+    void plain_field(std::string_view text);
+    // The same from a C string, without its leading blanks when skip_blanks (an amount right-
+    // justified in its columns): the usual field of a row, written in one pass.
+    void plain_text(const char* text, bool skip_blanks) {
+        std::size_t room = capacity_ - size_;
+        const std::size_t longest = 256; // the longest text of the return, its comma included
+        if (room < longest)
+            room = grow(longest);
+        char* p = data_.get() + size_;
+        if (row_started_)
+            *p++ = ',';
+        row_started_ = true;
+        if (skip_blanks && *text == ' ') {
+            // A justified amount has at least 10 characters: its first 8 are looked at as one
+            // word.
+            uint64_t word;
+            std::memcpy(&word, text, sizeof word);
+            word ^= 0x2020202020202020ULL; // blanks become zero bytes
+            if (word != 0) {
+                text += (std::endian::native == std::endian::little ? std::countr_zero(word)
+                                                                    : std::countl_zero(word)) /
+                        8;
+            } else {
+                text += 8;
+                while (*text == ' ')
+                    ++text;
+            }
+        }
+        const char* const end = p + longest - 1;
+        while (*text != '\0' && p < end)
+            *p++ = *text++;
+        size_ = static_cast<std::size_t>(p - data_.get());
+    }
     void end_row(); // writes the filled blocks out
 
     // Writes out what is left; empty on success (and after any earlier write), otherwise the
@@ -22,10 +60,14 @@ class CsvWriter {
     bool failed() const { return !failure_.empty(); }
 
   private:
+    std::size_t grow(std::size_t room); // answers the room there is then
+    void append(std::string_view bytes);
     void write_out();
 
     int fd_;
-    std::string buffer_;
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     bool row_started_ = false;
     std::string failure_;
 };

@@ -73,7 +73,7 @@ std::string output_columns_help() {
 }
 
 std::string_view output_value(const Field& field, std::string& scratch) {
-    std::string_view text = field_value(field);
+    std::string_view text = field.kind == FieldKind::answer ? field_value(field) : field.text;
     switch (field.kind) {
     case FieldKind::amount:
     case FieldKind::blank_amount:

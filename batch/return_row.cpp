@@ -36,9 +36,7 @@ bool return_from_row(const InputColumns& columns, std::span<const std::string_vi
         const Field* field = columns.fields[i];
         if (field == nullptr || values[i].empty())
             continue;
-        if (field_text_from_utf8(*field, values[i], outcome.text, outcome.problem))
-            field_assign(*field, outcome.text);
-        else
+        if (!assign_from_utf8(*field, values[i], outcome.text, outcome.problem))
             outcome.errors.push_back(keyed(*field, outcome.problem));
     }
     if (!outcome.errors.empty())

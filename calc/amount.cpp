@@ -22,6 +22,11 @@ constexpr double ROUND_UP_ABOVE = 0.495;
 // A fraction of a step counts as started above this (round_up).
 constexpr double STEP_STARTED_ABOVE = 0.01;
 
+constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233"
+    "34353637383940414243444546474849505152535455565758596061626364656667"
+    "6869707172737475767778798081828384858687888990919293949596979899";
+
 } // namespace
 
 int32_t round_amount(float x) {
@@ -71,23 +76,30 @@ void amount_text(float value, char* out, size_t cap) {
     if (cap == 0)
         return;
     const int32_t dollars = round_amount(value);
-    // The digits are formed from the right, the sign before them.
-    char digits[11]; // "-2147483647"
-    size_t first = sizeof digits;
-    auto magnitude =
-        dollars < 0 ? 0u - static_cast<uint32_t>(dollars) : static_cast<uint32_t>(dollars);
-    do {
-        digits[--first] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (dollars < 0)
-        digits[--first] = '-';
-    const size_t n = sizeof digits - first;
-    const size_t width = n < 10 ? 10 : n; // right-justified in 10 columns
+    // Right-justified in 10 columns; only a negative amount of 10 digits takes 11.
+    const size_t width = dollars < -999999999 ? 11 : 10;
     if (width < cap) {
-        std::memset(out, ' ', width - n);
-        std::memcpy(out + width - n, digits + first, n);
+        // Blanks first, then the digits from the right, two at a time from the table of the
+        // hundred pairs, then the sign: every byte written once, straight into out.
+        std::memcpy(out, "           ", width);
         out[width] = '\0';
+        char* p = out + width;
+        auto magnitude =
+            dollars < 0 ? 0u - static_cast<uint32_t>(dollars) : static_cast<uint32_t>(dollars);
+        while (magnitude >= 100) {
+            const uint32_t pair = magnitude % 100 * 2;
+            magnitude /= 100;
+            *--p = DIGIT_PAIRS[pair + 1];
+            *--p = DIGIT_PAIRS[pair];
+        }
+        if (magnitude >= 10) {
+            *--p = DIGIT_PAIRS[magnitude * 2 + 1];
+            *--p = DIGIT_PAIRS[magnitude * 2];
+        } else {
+            *--p = static_cast<char>('0' + magnitude);
+        }
+        if (dollars < 0)
+            *--p = '-';
         return;
     }
     // Too long for the buffer: the amount of largest size that fits, never a cut-off number.

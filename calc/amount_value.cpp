@@ -64,6 +64,8 @@ bool too_large(const char* p) {
 } // namespace
 
 double amount_value(const char* text) {
+    if (*text == '\0') // most fields of a return are empty
+        return 0;
     const char* p = text;
     while (is_space(*p))
         ++p;

@@ -30,6 +30,9 @@ CheckResult check_field(char* target);
 
 // The field's own rules alone, and the normal form of an amount.
 CheckResult check_own_rules(char* target);
+// The same for a field that was not typed: no question is asked, so none is considered (the
+// long-term capital gain question, which computes the return to decide, is never an error).
+CheckResult check_own_rules_without_questions(char* target);
 
 // The YES and NO boxes of each question, in the order they are checked.
 std::span<char* const[2]> yes_no_questions();

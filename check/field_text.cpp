@@ -93,3 +93,15 @@ bool field_text_from_utf8(const Field& field, std::string_view utf8, std::string
     }
     return true;
 }
+
+bool assign_from_utf8(const Field& field, std::string_view utf8, std::string& text,
+                      std::string& problem) {
+    if (utf8.size() <= field.width && is_plain_ascii(utf8)) {
+        field_assign(field, utf8);
+        return true;
+    }
+    if (!field_text_from_utf8(field, utf8, text, problem))
+        return false;
+    field_assign(field, text);
+    return true;
+}

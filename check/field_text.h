@@ -13,3 +13,7 @@
 // answer to the capital gain question may be any key, a control key included.
 bool field_text_from_utf8(const Field& field, std::string_view utf8, std::string& text,
                           std::string& problem);
+
+// The same, the text going straight into the field (field_assign) when it is good.
+bool assign_from_utf8(const Field& field, std::string_view utf8, std::string& text,
+                      std::string& problem);
