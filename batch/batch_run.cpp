@@ -21,8 +21,9 @@ constexpr std::size_t READ_BLOCK = 64 * 1024;
 
 class Batch {
   public:
-    Batch(int out_fd, std::FILE* messages, std::span<const Field* const> columns)
-        : out_(out_fd), messages_(messages), columns_(columns) {
+    Batch(CsvRecords& records, int out_fd, std::FILE* messages,
+          std::span<const Field* const> columns)
+        : records_(records), out_(out_fd), messages_(messages), columns_(columns) {
         for (const Field* field : columns) {
             const bool amount = field->kind == FieldKind::amount ||
                                 field->kind == FieldKind::blank_amount ||
@@ -45,6 +46,7 @@ class Batch {
     void message(int line, std::string_view what);
     void join(const std::vector<std::string>& parts);
 
+    CsvRecords& records_;
     CsvWriter out_;
     std::FILE* messages_;
     std::span<const Field* const> columns_;
@@ -55,7 +57,7 @@ class Batch {
     InputColumns input_;
     bool header_done_ = false;
     bool any_refused_ = false;
-    long rows_ = 0;
+    long rows_ = 0; // the number of the last row read
     RowOutcome outcome_;
     std::string scratch_;
     std::string number_;
@@ -85,6 +87,7 @@ bool Batch::header(const CsvRecord& record) {
         message(record.line, problem);
     if (!problems.empty())
         return false;
+    records_.expect_fields(input_.fields.size());
     write_header();
     return true;
 }
@@ -150,7 +153,7 @@ bool Batch::record(const CsvRecord& record) {
 
 int run_batch(int in_fd, int out_fd, std::FILE* messages, std::span<const Field* const> columns) {
     CsvRecords records;
-    Batch batch(out_fd, messages, columns);
+    Batch batch(records, out_fd, messages, columns);
     std::vector<char> block(READ_BLOCK);
     bool input_ended = false;
     CsvRecord record{};

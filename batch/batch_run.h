@@ -8,7 +8,8 @@
 #include "data/field_catalogue.h"
 
 // Reads CSV from in_fd to its end and writes the results to out_fd; the value columns are
-// columns. Messages go to messages, each as "stdin:LINE: what". Answers the exit status: 0 when
-// every row was computed, 1 when some were refused, 2 when the header was refused (nothing is
-// written then) or the input could not be read or the output written.
+// columns, and without an id column each row's id is its number (the first row is 1). Messages
+// go to messages, each as "stdin:LINE: what". Answers the exit status: 0 when every row was
+// computed, 1 when some were refused, 2 when the header was refused (nothing is written then) or
+// the input could not be read or the output written.
 int run_batch(int in_fd, int out_fd, std::FILE* messages, std::span<const Field* const> columns);

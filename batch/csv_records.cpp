@@ -25,16 +25,35 @@ void on_row_end(int /*terminator*/, void* records) {
     static_cast<CsvRecords*>(records)->end_row();
 }
 
-// Whether the quotes of a stretch of text leave a quoted field open, given that they did before.
-bool quotes_open_after(const char* p, const char* end, bool open) {
-    while ((p = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p))))) {
-        open = !open;
-        ++p;
-    }
-    return open;
-}
+constexpr std::string_view LINE_TOO_LONG = "the line is longer than 65536 bytes";
+constexpr std::string_view NOT_CLOSED = "a quoted field is not closed";
+constexpr std::string_view NOT_CSV = "a quote out of place";
 
 } // namespace
+
+QuoteState scan_quotes(const char* p, const char* end, QuoteState state) {
+    using enum QuoteState;
+    if (state != quoted && std::memchr(p, '"', static_cast<std::size_t>(end - p)) == nullptr)
+        return unquoted; // no quote: nothing changes but the field
+    for (; p < end; ++p) {
+        const char c = *p;
+        switch (state) {
+        case field_start:
+        case after_quote:
+            state = c == '"' ? quoted : c == ',' ? field_start : unquoted;
+            break;
+        case unquoted:
+            if (c == ',')
+                state = field_start;
+            break;
+        case quoted:
+            if (c == '"')
+                state = after_quote;
+            break;
+        }
+    }
+    return state;
+}
 
 CsvRecords::CsvRecords() {
     reset_parser();
@@ -71,20 +90,26 @@ void CsvRecords::end_row() {
     ++rows_in_record_;
 }
 
-// The record starting at start_ is refused; reading goes on after its first line, or, when that
-// line has not ended yet, after the rest of it is dropped.
-void CsvRecords::refuse(CsvRecord& record, std::string_view problem, std::size_t resume_at) {
-    record = {line_, {}, problem};
-    if (resume_at == std::string::npos) {
-        skipping_line_ = true;
+// The record starting at start_ is refused: reading goes on after its first line, or, when
+// that line has not ended yet, after the rest of it is dropped. A first line longer than the
+// limit is what is wrong; otherwise a quoted field opened on it did not close as it should.
+bool CsvRecords::refuse(CsvRecord& record) {
+    const std::size_t first_end = input_.find('\n', start_);
+    const bool too_long = first_end == std::string::npos ? input_.size() - start_ > RECORD_LIMIT
+                                                         : first_end - start_ >= RECORD_LIMIT;
+    record = {line_, {}, too_long ? LINE_TOO_LONG : NOT_CLOSED};
+    if (first_end != std::string::npos) {
+        start_ = first_end + 1;
+        ++line_;
+    } else if (ended_) {
         start_ = input_.size();
     } else {
-        start_ = resume_at;
-        ++line_;
+        skipping_line_ = true;
+        start_ = input_.size();
     }
     scanned_ = 0;
     lines_scanned_ = 0;
-    quotes_open_ = false;
+    return true;
 }
 
 void CsvRecords::split_fields(std::string_view text, CsvRecord& record) {
@@ -103,7 +128,7 @@ void CsvRecords::split_fields(std::string_view text, CsvRecord& record) {
                              csv_error(&parser_) == CSV_SUCCESS && rows_in_record_ == 1;
     if (!well_formed) {
         reset_parser();
-        record.problem = "a quote out of place";
+        record.problem = NOT_CSV;
         return;
     }
     std::size_t begin = 0;
@@ -142,36 +167,23 @@ bool CsvRecords::next(CsvRecord& record) {
         if (nl == std::string::npos && !ended_) {
             if (input_.size() - start_ <= RECORD_LIMIT)
                 return false;
-            const std::size_t first_nl = input_.find('\n', start_);
-            refuse(record,
-                   lines_scanned_ == 0 ? "the line is longer than 65536 bytes"
-                                       : "a quoted field is not closed",
-                   first_nl == std::string::npos ? std::string::npos : first_nl + 1);
-            return true;
+            return refuse(record);
         }
         if (nl == std::string::npos && from == input_.size()) {
             if (lines_scanned_ == 0)
                 return false; // the input has ended between records
-            const std::size_t first_nl = input_.find('\n', start_);
-            refuse(record, "a quoted field is not closed",
-                   first_nl == std::string::npos ? input_.size() : first_nl + 1);
-            return true;
+            return refuse(record);
         }
         // A whole line: up to its line feed, or the rest of the input at its end.
         const std::size_t line_end = nl == std::string::npos ? input_.size() : nl + 1;
-        quotes_open_ =
-            quotes_open_after(input_.data() + from, input_.data() + line_end, quotes_open_);
+        quotes_ = scan_quotes(input_.data() + from,
+                              input_.data() + (line_end - (nl != std::string::npos)),
+                              lines_scanned_ == 0 ? QuoteState::field_start : quotes_);
         scanned_ = line_end - start_;
         ++lines_scanned_;
-        if (scanned_ > RECORD_LIMIT) {
-            const std::size_t first_end = input_.find('\n', start_);
-            refuse(record,
-                   first_end - start_ >= RECORD_LIMIT ? "the line is longer than 65536 bytes"
-                                                      : "a quoted field is not closed",
-                   first_end == std::string::npos ? input_.size() : first_end + 1);
-            return true;
-        }
-        if (quotes_open_)
+        if (scanned_ > RECORD_LIMIT)
+            return refuse(record);
+        if (quotes_ == QuoteState::quoted)
             continue;
         std::string_view text(input_.data() + start_, scanned_);
         if (text.ends_with('\n'))
@@ -179,13 +191,18 @@ bool CsvRecords::next(CsvRecord& record) {
         if (text.ends_with('\r'))
             text.remove_suffix(1);
         record = {line_, {}, {}};
+        if (!text.empty())
+            split_fields(text, record);
+        const bool several_lines = lines_scanned_ > 1;
+        if (several_lines && (!record.problem.empty() ||
+                              (expected_fields_ > 0 && record.fields.size() != expected_fields_)))
+            return refuse(record);
         line_ += lines_scanned_;
         start_ = line_end;
         scanned_ = 0;
         lines_scanned_ = 0;
-        if (text.empty())
-            continue; // an empty line
-        split_fields(text, record);
-        return true;
+        if (!text.empty())
+            return true;
+        // an empty line: no record
     }
 }
