@@ -6,7 +6,7 @@
 namespace {
 
 // A key padded to the column where the labels start in the help text.
-constexpr std::size_t HELP_LABEL_COL = 26;
+constexpr std::size_t HELP_LABEL_COL = 28;
 
 void help_line(std::string& out, std::string_view key, std::string_view label) {
     out += "  ";
@@ -65,7 +65,8 @@ std::string default_columns_text() {
 
 std::string output_columns_help() {
     std::string out = default_columns_text();
-    out += "\nInput columns, which --columns may also name (a return file's keys):\n";
+    out += "\nOther columns --columns may name: the input columns (a return file's keys), then\n"
+           "the lines no screen offers, which stay empty:\n";
     for (const Field& field : field_catalogue())
         if (!is_computed(field.kind))
             help_line(out, field.key, field.label);

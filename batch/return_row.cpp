@@ -39,9 +39,8 @@ bool return_from_row(const InputColumns& columns, std::span<const std::string_vi
         if (!assign_from_utf8(*field, values[i], outcome.text, outcome.problem))
             outcome.errors.push_back(keyed(*field, outcome.problem));
     }
-    if (!outcome.errors.empty())
-        return false;
-
+    // The other fields are checked even when a value was refused, so that every refused value
+    // of the row is named at once.
     outcome.findings.clear();
     check_given_fields(columns.entered, outcome.findings);
     for (const CheckFinding& finding : outcome.findings) {

@@ -21,10 +21,10 @@ struct RowOutcome {
     std::string problem;
 };
 
-// Fills the return from the row's values (one per input column) and, when no value is refused,
-// checks and computes it; answers whether it was computed. A value that does not fit its field
-// or an amount that is not a number refuses the row; the other findings of the checks (two
-// filing statuses, yes and no both marked, ...) are warnings.
+// Fills the return from the row's values (one per input column), checks it and, when no value
+// is refused, computes it; answers whether it was computed. A value that does not fit its field
+// or an amount that is not a number refuses the row, every such value named in errors; the
+// other findings of the checks (two filing statuses, yes and no both marked, ...) are warnings.
 bool return_from_row(const InputColumns& columns, std::span<const std::string_view> values,
                      RowOutcome& outcome);
 
