@@ -1,7 +1,7 @@
 # Set-up and everyday commands. `make run` and `make test` work on a fresh Debian machine:
 # they install what is missing, build, and then run the program or every test.
 DEBS := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev \
-        libtomlplusplus-dev clang-format clang-tidy
+        libtomlplusplus-dev libcsv-dev python3-distributed clang-format clang-tidy
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -34,6 +34,7 @@ test: test-plain test-asan
 bench: build
 	./build/bench/korva_bench
 	./build/bench/e2e/korva_keystroke_bench
+	./build/bench/korva_batch_bench
 
 clean:
 	rm -rf build build-asan

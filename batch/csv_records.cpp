@@ -112,7 +112,27 @@ bool CsvRecords::refuse(CsvRecord& record) {
     return true;
 }
 
+// A record without a quote has nothing for a CSV reader to do but split it at its commas; its
+// fields are read where they stand.
+void CsvRecords::split_at_commas(std::string_view text, CsvRecord& record) {
+    fields_.clear();
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin; p != end; ++p) {
+        if (*p == ',') {
+            fields_.emplace_back(begin, static_cast<std::size_t>(p - begin));
+            begin = p + 1;
+        }
+    }
+    fields_.emplace_back(begin, static_cast<std::size_t>(end - begin));
+    record.fields = fields_;
+}
+
 void CsvRecords::split_fields(std::string_view text, CsvRecord& record) {
+    if (text.find('"') == std::string_view::npos) {
+        split_at_commas(text, record);
+        return;
+    }
     if (field_bytes_capacity_ < text.size()) {
         field_bytes_capacity_ = std::max(text.size(), 2 * field_bytes_capacity_);
         field_bytes_ = std::make_unique<char[]>(field_bytes_capacity_);

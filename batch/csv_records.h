@@ -1,5 +1,6 @@
 // Reading CSV records from input that arrives in blocks, with constant memory: the records are
-// found line by line, and libcsv (strict RFC 4180) splits each into its fields.
+// found line by line, and libcsv (strict RFC 4180) splits each into its fields; a record without
+// any quote, which holds nothing but fields and commas, is split at its commas directly.
 //
 // A record ends at the first line end outside a quoted field (a field that starts with a quote
 // and runs to its closing quote), so only a quoted field runs over several lines. A record of
@@ -64,6 +65,7 @@ class CsvRecords {
   private:
     bool refuse(CsvRecord& record);
     void split_fields(std::string_view text, CsvRecord& record);
+    void split_at_commas(std::string_view text, CsvRecord& record);
     void reset_parser();
 
     std::string input_;          // what has arrived and is not yet read

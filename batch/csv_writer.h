@@ -20,33 +20,35 @@ class CsvWriter {
     void field(std::string_view text);
     // A field known to hold no comma, quote or line break (a number, a key), written as it is.
     void plain_field(std::string_view text);
-    // The same from a C string, without its leading blanks when skip_blanks (an amount right-
-    // justified in its columns): the usual field of a row, written in one pass.
-    void plain_text(const char* text, bool skip_blanks) {
-        std::size_t room = capacity_ - size_;
+    // The same from a C string, without its leading blanks when justified (an amount right-
+    // justified in its 10 columns): the usual field of a row, written in one pass.
+    void plain_text(const char* text, bool justified) {
         const std::size_t longest = 256; // the longest text of the return, its comma included
-        if (room < longest)
-            room = grow(longest);
+        if (capacity_ - size_ < longest)
+            grow(longest);
         char* p = data_.get() + size_;
         if (row_started_)
             *p++ = ',';
         row_started_ = true;
-        if (skip_blanks && *text == ' ') {
-            // A justified amount has at least 10 characters: its first 8 are looked at as one
-            // word.
-            uint64_t word;
-            std::memcpy(&word, text, sizeof word);
-            word ^= 0x2020202020202020ULL; // blanks become zero bytes
-            if (word != 0) {
-                text += (std::endian::native == std::endian::little ? std::countr_zero(word)
-                                                                    : std::countl_zero(word)) /
-                        8;
-            } else {
-                text += 8;
-                while (*text == ' ')
-                    ++text;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Up to 8 digits: the last 8 columns as one word, its blanks shifted out, written
+            // whole (the bytes past the digits are written over next).
+            if (justified && text[0] == ' ' && text[1] == ' ' && text[10] == '\0') {
+                uint64_t word;
+                std::memcpy(&word, text + 2, sizeof word);
+                const uint64_t not_blank = word ^ 0x2020202020202020ULL;
+                if (not_blank != 0) {
+                    const int blanks = std::countr_zero(not_blank) / 8;
+                    word >>= 8 * blanks;
+                    std::memcpy(p, &word, sizeof word);
+                    size_ = static_cast<std::size_t>(p + 8 - blanks - data_.get());
+                    return;
+                }
             }
         }
+        if (justified)
+            while (*text == ' ')
+                ++text;
         const char* const end = p + longest - 1;
         while (*text != '\0' && p < end)
             *p++ = *text++;

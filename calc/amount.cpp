@@ -37,7 +37,10 @@ int32_t round_amount(float x) {
     if (x >= TWO_POW_31)
         return DOLLARS_MAX;
     const auto whole = static_cast<int32_t>(x); // truncated toward zero
-    const auto fraction = static_cast<float>(static_cast<long double>(x) - whole);
+    // The fraction is exact in single precision: whole is x with its fraction bits cleared (or x
+    // itself from 2^23 on, where a float has none), and the difference of two floats within a
+    // factor of two of each other is a float.
+    const float fraction = x - static_cast<float>(whole);
     // The next dollar is whole + 1 in integer arithmetic: "x + 1" formed in single precision
     // rounds to even above 4194304 and would give whole + 2 for 4194303.75.
     // Fractions up to 0.495 are dropped, those from 0.494 to 0.495 included: they are under

@@ -15,9 +15,9 @@
 
 using ext = long double;
 
-// The value of an amount or count field.
+// The value of an amount or count field; most fields of a return are empty.
 inline double value_of(const char* field) {
-    return amount_value(field);
+    return field[0] == '\0' ? 0 : amount_value(field);
 }
 
 // A long double result stored as a computed value.
