@@ -30,22 +30,21 @@ constexpr char DIGIT_PAIRS[] =
 } // namespace
 
 int32_t round_amount(float x) {
-    if (std::isnan(x) || x == 0)
-        return 0;
-    if (x < 0)
-        return -round_amount(-x);
-    if (x >= TWO_POW_31)
-        return DOLLARS_MAX;
-    const auto whole = static_cast<int32_t>(x); // truncated toward zero
-    // The fraction is exact in single precision: whole is x with its fraction bits cleared (or x
-    // itself from 2^23 on, where a float has none), and the difference of two floats within a
-    // factor of two of each other is a float.
-    const float fraction = x - static_cast<float>(whole);
+    // The magnitude is rounded and the sign put back: -2.5 gives -3 as 2.5 gives 3.
+    const float magnitude = std::fabs(x);
+    if (!(magnitude < TWO_POW_31))
+        return std::isnan(x) ? 0 : x < 0 ? -DOLLARS_MAX : DOLLARS_MAX;
+    const auto whole = static_cast<int32_t>(magnitude); // truncated
+    // The fraction is exact in single precision: whole is the magnitude with its fraction bits
+    // cleared (or the magnitude itself from 2^23 on, where a float has none), and the
+    // difference of two floats within a factor of two of each other is a float.
+    const float fraction = magnitude - static_cast<float>(whole);
     // The next dollar is whole + 1 in integer arithmetic: "x + 1" formed in single precision
     // rounds to even above 4194304 and would give whole + 2 for 4194303.75.
     // Fractions up to 0.495 are dropped, those from 0.494 to 0.495 included: they are under
     // 50 cents, and the instructions drop amounts under 50 cents.
-    return fraction > ROUND_UP_ABOVE ? whole + 1 : whole;
+    const int32_t rounded = whole + (fraction > ROUND_UP_ABOVE ? 1 : 0);
+    return x < 0 ? -rounded : rounded;
 }
 
 float round_up(float x) {
