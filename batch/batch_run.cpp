@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::size_t READ_BLOCK = 64 * 1024;
+constexpr std::size_t READ_BLOCK = std::size_t{64} * 1024;
 
 class Batch {
   public:
@@ -105,12 +105,13 @@ void Batch::join(const std::vector<std::string>& parts) {
 void Batch::write_row(std::string_view id, bool computed) {
     out_.field(id);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (!computed)
+        if (!computed) {
             out_.plain_field({});
-        else if (forms_[i] == TEXT)
+        } else if (forms_[i] == TEXT) {
             out_.field(output_value(*columns_[i], scratch_));
-        else
+        } else {
             out_.plain_text(columns_[i]->text, forms_[i] == AMOUNT);
+        }
     }
     join(outcome_.warnings);
     join(outcome_.errors);
@@ -129,13 +130,14 @@ void Batch::row(const CsvRecord& record) {
     bool computed = false;
     outcome_.errors.clear();
     outcome_.warnings.clear();
-    if (!record.problem.empty())
+    if (!record.problem.empty()) {
         outcome_.errors.emplace_back(record.problem);
-    else if (columns != input_.fields.size())
+    } else if (columns != input_.fields.size()) {
         outcome_.errors.push_back(std::to_string(columns) + " fields, the header has " +
                                   std::to_string(input_.fields.size()));
-    else
+    } else {
         computed = return_from_row(input_, record.fields, outcome_);
+    }
     for (const std::string& error : outcome_.errors)
         message(record.line, error);
     any_refused_ = any_refused_ || !computed;

@@ -64,10 +64,11 @@ void CsvWriter::write_out() {
     std::size_t done = 0;
     while (failure_.empty() && done < size_) {
         const ssize_t n = write(fd_, data_.get() + done, size_ - done);
-        if (n > 0)
+        if (n > 0) {
             done += static_cast<std::size_t>(n);
-        else if (n < 0 && errno != EINTR)
+        } else if (n < 0 && errno != EINTR) {
             failure_ = std::strerror(errno);
+        }
     }
     size_ = 0;
 }

@@ -13,7 +13,7 @@
 
 class CsvWriter {
   public:
-    static constexpr std::size_t BLOCK = 64 * 1024;
+    static constexpr std::size_t BLOCK = std::size_t{64} * 1024;
 
     explicit CsvWriter(int fd);
 

@@ -13,12 +13,13 @@ std::vector<std::string> read_input_columns(std::span<const std::string_view> na
         const bool known = field != nullptr || name == "id";
         const bool named_before = std::find(names.begin(), names.begin() + static_cast<long>(i),
                                             name) != names.begin() + static_cast<long>(i);
-        if (name.empty())
+        if (name.empty()) {
             problems.push_back("column " + std::to_string(i + 1) + " has no name");
-        else if (!known)
+        } else if (!known) {
             problems.push_back(std::string(name) + ": unknown key");
-        else if (named_before)
+        } else if (named_before) {
             problems.push_back(std::string(name) + ": named twice");
+        }
         if (name == "id")
             columns.id = static_cast<int>(i);
         columns.fields.push_back(field != nullptr && is_stored(field->kind) ? field : nullptr);

@@ -17,9 +17,10 @@ void help_line(std::string& out, std::string_view key, std::string_view label) {
 }
 
 bool is_ascii(std::string_view text) {
-    for (const char c : text)
+    for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
+    }
     return true;
 }
 
@@ -32,9 +33,10 @@ bool is_computed(FieldKind kind) {
 
 std::vector<const Field*> default_output_columns() {
     std::vector<const Field*> columns;
-    for (const Field& field : field_catalogue())
+    for (const Field& field : field_catalogue()) {
         if (is_computed(field.kind))
             columns.push_back(&field);
+    }
     return columns;
 }
 
@@ -55,9 +57,10 @@ std::string select_output_columns(std::string_view list, std::vector<const Field
 
 std::string default_columns_text() {
     std::string out = "Columns written by default, after id:\n";
-    for (const Field& field : field_catalogue())
+    for (const Field& field : field_catalogue()) {
         if (is_computed(field.kind))
             help_line(out, field.key, field.label);
+    }
     help_line(out, "warning", "The checks that warned, each as KEY: what");
     help_line(out, "error", "Why the row was not computed, each as KEY: what");
     return out;
@@ -67,9 +70,10 @@ std::string output_columns_help() {
     std::string out = default_columns_text();
     out += "\nOther columns --columns may name: the input columns (a return file's keys), then\n"
            "the lines no screen offers, which stay empty:\n";
-    for (const Field& field : field_catalogue())
+    for (const Field& field : field_catalogue()) {
         if (!is_computed(field.kind))
             help_line(out, field.key, field.label);
+    }
     return out;
 }
 

@@ -45,10 +45,11 @@ bool return_from_row(const InputColumns& columns, std::span<const std::string_vi
     check_given_fields(columns.entered, outcome.findings);
     for (const CheckFinding& finding : outcome.findings) {
         const std::string message = keyed(*finding.field, check_error_text(finding.result));
-        if (finding.result == CheckResult::not_number)
+        if (finding.result == CheckResult::not_number) {
             outcome.errors.push_back(message);
-        else
+        } else {
             outcome.warnings.push_back(message);
+        }
     }
     if (!outcome.errors.empty())
         return false;

@@ -79,14 +79,16 @@ int main(int argc, char** argv) {
     const double megabytes = static_cast<double>(fs::file_size(all)) / 1e6;
     const Run small = run_batch(tenth);
     std::vector<Run> runs;
+    runs.reserve(3);
     for (int i = 0; i < 3; ++i)
         runs.push_back(run_batch(all));
     fs::remove_all(dir);
-    for (const Run& r : runs)
+    for (const Run& r : runs) {
         if (r.status != 0 || small.status != 0) {
             std::fprintf(stderr, "korva --batch ended with status %d\n", r.status);
             return 1;
         }
+    }
     std::sort(runs.begin(), runs.end(),
               [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
     const double n = static_cast<double>(returns);

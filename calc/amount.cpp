@@ -89,14 +89,14 @@ void amount_text(float value, char* out, size_t cap) {
         auto magnitude =
             dollars < 0 ? 0u - static_cast<uint32_t>(dollars) : static_cast<uint32_t>(dollars);
         while (magnitude >= 100) {
-            const uint32_t pair = magnitude % 100 * 2;
+            const std::size_t pair = std::size_t{magnitude % 100} * 2;
             magnitude /= 100;
             *--p = DIGIT_PAIRS[pair + 1];
             *--p = DIGIT_PAIRS[pair];
         }
         if (magnitude >= 10) {
-            *--p = DIGIT_PAIRS[magnitude * 2 + 1];
-            *--p = DIGIT_PAIRS[magnitude * 2];
+            *--p = DIGIT_PAIRS[std::size_t{magnitude} * 2 + 1];
+            *--p = DIGIT_PAIRS[std::size_t{magnitude} * 2];
         } else {
             *--p = static_cast<char>('0' + magnitude);
         }

@@ -61,14 +61,16 @@ bool other_status_marked(const char* target) {
     // The filing-status boxes, found in the catalogue once.
     static const std::vector<const char*> boxes = [] {
         std::vector<const char*> found;
-        for (const Field& f : field_catalogue())
+        for (const Field& f : field_catalogue()) {
             if (f.rule == CheckRule::filing_status)
                 found.push_back(f.text);
+        }
         return found;
     }();
-    for (const char* box : boxes)
+    for (const char* box : boxes) {
         if (box != target && is_marked(box))
             return true;
+    }
     return false;
 }
 

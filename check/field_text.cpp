@@ -55,9 +55,10 @@ std::string not_shown(int32_t c) {
 }
 
 bool is_plain_ascii(std::string_view utf8) {
-    for (const char ch : utf8)
+    for (const char ch : utf8) {
         if (ch < 0x20 || ch > 0x7E)
             return false;
+    }
     return true;
 }
 

@@ -40,10 +40,11 @@ bool load_for_script(const std::string& path) {
 int print_return_file(const std::string& path, const std::string& dest) {
     if (!load_for_script(path))
         return 2;
-    if (dest == "-")
+    if (dest == "-") {
         printer_set_device(&standard_output_printer);
-    else if (!dest.empty())
+    } else if (!dest.empty()) {
         printer_set_destination(dest);
+    }
     compute_return(); // as the print command does
     const PrinterStatus status = printer_status();
     if (status.out_of_paper)

@@ -143,18 +143,19 @@ PortOptions parse_port_options(int argc, const char* const* argv) {
     }
     if (!o.error.empty())
         return o;
-    if (o.check + o.print + o.summary + o.batch > 1)
+    if (o.check + o.print + o.summary + o.batch > 1) {
         o.error = "--check, --print, --summary and --batch go one at a time";
-    else if (o.check && !o.return_given)
+    } else if (o.check && !o.return_given) {
         o.error = "--check needs --return=FILE";
-    else if (o.print && !o.return_given)
+    } else if (o.print && !o.return_given) {
         o.error = "--print needs --return=FILE";
-    else if (o.summary && !o.return_given)
+    } else if (o.summary && !o.return_given) {
         o.error = "--summary needs --return=FILE";
-    else if (o.batch && o.return_given)
+    } else if (o.batch && o.return_given) {
         o.error = "--batch reads its returns from standard input, not from --return";
-    else if (o.columns_given && !o.batch)
+    } else if (o.columns_given && !o.batch) {
         o.error = "--columns needs --batch";
+    }
     return o;
 }
 

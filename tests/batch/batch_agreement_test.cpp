@@ -215,7 +215,9 @@ std::string first_difference(const ReturnState& a, const ReturnState& b) {
                         reinterpret_cast<const char*>(&b.record) + at, f.capacity) != 0)
             return f.key;
     }
-    if (std::memcmp(&a.values, &b.values, sizeof a.values) != 0)
+    // Bit for bit: a float that differs only in its sign of zero differs here too.
+    if (std::memcmp(reinterpret_cast<const char*>(&a.values),
+                    reinterpret_cast<const char*>(&b.values), sizeof a.values) != 0)
         return "the computed values";
     return a.answer != b.answer ? "the answer" : "";
 }
@@ -225,9 +227,10 @@ std::string first_difference(const ReturnState& a, const ReturnState& b) {
 void vary(int i, std::vector<std::string>& values) {
     const auto keys = generated_keys();
     auto set = [&](std::string_view key, const char* value) {
-        for (std::size_t k = 0; k < keys.size(); ++k)
+        for (std::size_t k = 0; k < keys.size(); ++k) {
             if (key == keys[k])
                 values[k] = value;
+        }
     };
     if (i % 7 == 0)
         set("status_hoh", "X");

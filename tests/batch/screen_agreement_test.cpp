@@ -28,9 +28,10 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 bool has_value(const std::vector<std::string>& values, std::string_view key) {
     const auto keys = generated_keys();
-    for (std::size_t k = 0; k < keys.size(); ++k)
+    for (std::size_t k = 0; k < keys.size(); ++k) {
         if (key == keys[k])
             return !values[k].empty();
+    }
     return false;
 }
 
@@ -78,9 +79,10 @@ TEST(ScreenAgreement, SummaryAndPrintAreThoseOfF1AndF5) {
         k.key("F1");
         ASSERT_TRUE(k.wait_text("1991 FEDERAL INCOME TAX REPORT"));
         k.wait_settled();
-        for (const std::string& line : lines_of(summary.out))
+        for (const std::string& line : lines_of(summary.out)) {
             EXPECT_TRUE(k.contains(line)) << "not on the summary screen: " << line << "\n"
                                           << k.dump();
+        }
         k.key("Enter");
         ASSERT_TRUE(k.wait_text_gone("1991 FEDERAL INCOME TAX REPORT"));
         k.key("F5");

@@ -51,8 +51,8 @@ const char* const keys[] = {
 };
 constexpr std::size_t KEY_COUNT = std::size(keys);
 
-const char* const first_names[] = {"JOHN Q", "MARY",   "José", "ANNA K",  "Zoë",
-                                   "PETER",  "Ingrid", "WEI",  "Åsa", "SAM"};
+const char* const first_names[] = {"JOHN Q", "MARY",   "José", "ANNA K", "Zoë",
+                                   "PETER",  "Ingrid", "WEI",  "Åsa",    "SAM"};
 const char* const last_names[] = {"PUBLIC", "Doe, Jr", "Müller", "SMITH", "García",
                                   "O'NEIL", "LEE",     "Ñúñez",  "BROWN", "Çelik"};
 
@@ -71,9 +71,12 @@ class RowMaker {
         return list[rng_() % N];
     }
     void set(const char* key, std::string value) {
-        for (std::size_t i = 0; i < KEY_COUNT; ++i)
-            if (std::string_view(keys[i]) == key)
+        for (std::size_t i = 0; i < KEY_COUNT; ++i) {
+            if (std::string_view(keys[i]) == key) {
                 values_[i] = std::move(value);
+                return;
+            }
+        }
     }
     void set_amount(const char* key, long low, long high) {
         set(key, std::to_string(amount(low, high)));
