@@ -1,5 +1,5 @@
 // Whole-dollar rounding, the rounding up of a quotient, right-justification of an amount text in
-// its 10 columns, the check-box test, and the amount text of a value.
+// its 10 columns, and the amount text of a value.
 //
 // Amounts are 32-bit floats in arithmetic and signed 32-bit whole dollars in texts. A float
 // beyond the 32-bit range of whole dollars is held at +-2147483647 (the largest amount a text of
@@ -67,19 +67,16 @@ void right_justify(char* text) {
     std::memset(text, ' ', pad);
 }
 
-int is_marked(const char* text) {
-    for (; *text; ++text)
-        if (*text == 'x' || *text == 'X')
-            return 1;
-    return 0;
-}
-
 void amount_text(float value, char* out, size_t cap) {
     if (cap == 0)
         return;
     const int32_t dollars = round_amount(value);
     // Right-justified in 10 columns; only a negative amount of 10 digits takes 11.
     const size_t width = dollars < -999999999 ? 11 : 10;
+    if (dollars == 0 && cap > 10) { // the most frequent amount: no digits to form
+        std::memcpy(out, "         0", 11);
+        return;
+    }
     if (width < cap) {
         // Blanks first, then the digits from the right, two at a time from the table of the
         // hundred pairs, then the sign: every byte written once, straight into out.
