@@ -122,8 +122,10 @@ void Batch::row(const CsvRecord& record) {
     ++rows_;
     const auto columns = record.fields.size();
     const bool has_id = input_.id >= 0 && static_cast<std::size_t>(input_.id) < columns;
-    number_ = std::to_string(rows_);
-    // A record that is not CSV has no id to trust.
+    // Without an id column the row's number is its id; a record that is not CSV has no id to
+    // trust.
+    if (input_.id < 0)
+        number_ = std::to_string(rows_);
     const std::string_view id = has_id ? record.fields[static_cast<std::size_t>(input_.id)]
                                 : input_.id >= 0 ? std::string_view()
                                                  : std::string_view(number_);

@@ -34,7 +34,7 @@ constexpr std::string_view NOT_CSV = "a quote out of place";
 QuoteState scan_quotes(const char* p, const char* end, QuoteState state) {
     using enum QuoteState;
     if (state != quoted && std::memchr(p, '"', static_cast<std::size_t>(end - p)) == nullptr)
-        return unquoted; // no quote: nothing changes but the field
+        return unquoted; // no quote: the line leaves no quoted field open
     for (; p < end; ++p) {
         const char c = *p;
         switch (state) {
@@ -81,7 +81,8 @@ void CsvRecords::end() {
 }
 
 void CsvRecords::add_field(const char* bytes, std::size_t size) {
-    std::memcpy(field_bytes_.get() + field_bytes_size_, bytes, size);
+    if (size > 0)
+        std::memcpy(field_bytes_.get() + field_bytes_size_, bytes, size);
     field_bytes_size_ += size;
     field_ends_.push_back(field_bytes_size_);
 }

@@ -23,7 +23,8 @@ std::size_t CsvWriter::grow(std::size_t room) {
     if (capacity_ - size_ < room) {
         const std::size_t capacity = std::max(2 * capacity_, size_ + room);
         auto data = std::make_unique<char[]>(capacity);
-        std::memcpy(data.get(), data_.get(), size_);
+        if (size_ > 0)
+            std::memcpy(data.get(), data_.get(), size_);
         data_ = std::move(data);
         capacity_ = capacity;
     }
@@ -31,6 +32,8 @@ std::size_t CsvWriter::grow(std::size_t room) {
 }
 
 void CsvWriter::append(std::string_view bytes) {
+    if (bytes.empty())
+        return;
     grow(bytes.size());
     std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
     size_ += bytes.size();
