@@ -16,9 +16,11 @@ namespace {
 constexpr int32_t DOLLARS_MAX = std::numeric_limits<int32_t>::max();
 constexpr float TWO_POW_31 = 2147483648.0f; // the first float beyond DOLLARS_MAX
 
-// Fractions above this many dollars round up; the comparison is made with the fraction held as a
-// float, so 0.495 itself (a float slightly above 0.495) rounds up.
-constexpr double ROUND_UP_ABOVE = 0.495;
+// Fractions above 0.495 dollars round up; the comparison is made with the fraction held as a
+// float, so 0.495 itself (a float slightly above 0.495) rounds up. The float 0.495f is the
+// first float above 0.495 (the one before it is below), so "above 0.495" is "from 0.495f on",
+// compared in single precision.
+constexpr float ROUND_UP_FROM = 0.495f;
 // A fraction of a step counts as started above this (round_up).
 constexpr double STEP_STARTED_ABOVE = 0.01;
 
@@ -43,7 +45,7 @@ int32_t round_amount(float x) {
     // rounds to even above 4194304 and would give whole + 2 for 4194303.75.
     // Fractions up to 0.495 are dropped, those from 0.494 to 0.495 included: they are under
     // 50 cents, and the instructions drop amounts under 50 cents.
-    const int32_t rounded = whole + (fraction > ROUND_UP_ABOVE ? 1 : 0);
+    const int32_t rounded = whole + (fraction >= ROUND_UP_FROM ? 1 : 0);
     return x < 0 ? -rounded : rounded;
 }
 
