@@ -136,6 +136,20 @@ CheckResult rule_check(const Field& f, bool questions) {
     return CheckResult::ok;
 }
 
+// The field's own rule, then the normal form of an amount.
+CheckResult own_rules(const Field& f, bool questions) {
+    if (CheckResult result = rule_check(f, questions); result != CheckResult::ok)
+        return result;
+    char* const target = f.text;
+    if (f.kind != FieldKind::amount)
+        return CheckResult::ok;
+    if (not_numeric(target))
+        return CheckResult::not_number;
+    if (target[0] == '\0')
+        return CheckResult::ok;
+    return normalise(target) ? CheckResult::redraw : CheckResult::not_number;
+}
+
 } // namespace
 
 int not_numeric(const char* text) {
@@ -156,32 +170,13 @@ CheckResult check_field(char* target) {
 
 std::span<char* const [2]> yes_no_questions() { return yes_no_pairs; }
 
-namespace {
-
-    CheckResult own_rules(char* target, bool questions) {
-        const Field* f = field_by_text(target);
-        if (f == nullptr)
-            return CheckResult::ok;
-        if (CheckResult result = rule_check(*f, questions); result != CheckResult::ok)
-            return result;
-
-        if (f->kind != FieldKind::amount)
-            return CheckResult::ok;
-        if (not_numeric(target))
-            return CheckResult::not_number;
-        if (target[0] == '\0')
-            return CheckResult::ok;
-        return normalise(target) ? CheckResult::redraw : CheckResult::not_number;
-    }
-
-} // namespace
-
 CheckResult check_own_rules(char* target) {
-    return own_rules(target, true);
+    const Field* f = field_by_text(target);
+    return f == nullptr ? CheckResult::ok : own_rules(*f, true);
 }
 
-CheckResult check_own_rules_without_questions(char* target) {
-    return own_rules(target, false);
+CheckResult check_own_rules_without_questions(const Field& field) {
+    return own_rules(field, false);
 }
 
 bool is_error(CheckResult result) {

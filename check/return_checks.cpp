@@ -11,7 +11,7 @@ namespace {
 void check_entered(const Field& f, std::vector<CheckFinding>& findings) {
     if (!is_entered(f.kind) || f.text[0] == '\0')
         return;
-    const CheckResult result = check_own_rules_without_questions(f.text);
+    const CheckResult result = check_own_rules_without_questions(f);
     if (is_error(result))
         findings.push_back({&f, result});
 }
