@@ -6,7 +6,6 @@
 // the record shows), and a NaN counts as 0, so that no conversion ever leaves the integer range.
 #include "calc/amount.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -73,12 +72,12 @@ void amount_text(float value, char* out, size_t cap) {
     if (cap == 0)
         return;
     const int32_t dollars = round_amount(value);
-    // Right-justified in 10 columns; only a negative amount of 10 digits takes 11.
-    const size_t width = dollars < -999999999 ? 11 : 10;
     if (dollars == 0 && cap > 10) { // the most frequent amount: no digits to form
         std::memcpy(out, "         0", 11);
         return;
     }
+    // Right-justified in 10 columns; only a negative amount of 10 digits takes 11.
+    const size_t width = dollars < -999999999 ? 11 : 10;
     if (width < cap) {
         // Blanks first, then the digits from the right, two at a time from the table of the
         // hundred pairs, then the sign: every byte written once, straight into out.
