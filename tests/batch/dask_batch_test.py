@@ -2,7 +2,9 @@
 """Scale-out end to end: a Dask scheduler and two workers on 127.0.0.1, 100,000 generated returns
 (with rows korva refuses: an unbalanced quote, a quote out of place, a line too long, an empty
 line, a CRLF line) run through examples/dask_batch.py in blocks, and the output compared byte for
-byte with one local `korva --batch` run; so are the exit status and the messages.
+byte with one local `korva --batch` run; so are the exit status and the messages. A small input
+is cut into blocks of every few rows, and an empty input, a header alone and an input with its
+own ids go through standard input.
 
     dask_batch_test.py KORVA GENERATOR SCRIPT
 
@@ -59,6 +61,16 @@ def make_input(generator, path, rows, every):
 def local_run(korva, path):
     with open(path, "rb") as f:
         return subprocess.run([korva, "--batch"], stdin=f, capture_output=True)
+
+
+# Inputs given on standard input: an empty one, a header alone, one with ids of its own.
+EDGE_INPUTS = [
+    ("an empty input", b"", []),
+    ("a header alone", b"first_name,f1040_7\r\n", []),
+    ("ids of the input's own, and chosen columns",
+     b"id,first_name,f1040_7\nA7,ANN,100\n\"B,8\",BO,12x\nC9,CY,300\n",
+     ["--columns=f1040_23,f1040_37"]),
+]
 
 
 def same_as_local(spread, local, what):
@@ -136,6 +148,12 @@ def main():
                                       capture_output=True, timeout=600)
 
             runs.append((spread(big, 7000), local, "100,000 rows in blocks of 7,000"))
+            for what, data, extra in EDGE_INPUTS:
+                through = subprocess.run([python, script, address, korva, "--rows-per-block=1",
+                                          *extra], input=data, capture_output=True, timeout=600)
+                alone = subprocess.run([korva, "--batch", *extra], input=data,
+                                       capture_output=True)
+                runs.append((through, alone, what))
             for rows_per_block in (1, 3):
                 runs.append((spread(small, rows_per_block), small_local,
                              "500 rows in blocks of %d" % rows_per_block))
