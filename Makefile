@@ -1,7 +1,7 @@
 # Set-up and everyday commands. `make run` and `make test` work on a fresh Debian machine:
 # they install what is missing, build, and then run the program or every test.
 DEBS := cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev \
-        libtomlplusplus-dev clang-format clang-tidy \
+        libtomlplusplus-dev libcsv-dev python3-distributed clang-format clang-tidy \
         libhpdf-dev fonts-dejavu-core poppler-utils man-db dpkg-dev file
 # `make fuzz` needs clang and its libFuzzer runtime besides.
 FUZZ_DEBS := clang libclang-rt-14-dev
@@ -74,6 +74,7 @@ deb: build
 bench: build bench-deps
 	./build/bench/korva_bench
 	./build/bench/e2e/korva_keystroke_bench
+	./build/bench/korva_batch_bench
 
 # Every fuzz target (fuzz/NAME_fuzz.cpp) under libFuzzer for FUZZ_SECONDS each, starting from its
 # corpus in fuzz/corpus/NAME/; what it finds goes to build-fuzz/corpus/NAME/ and a crash to

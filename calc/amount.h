@@ -8,7 +8,14 @@
 int32_t round_amount(float x);
 float round_up(float x);
 void right_justify(char* text);
-int is_marked(const char* text);
+// A check box is marked when it holds an x or X anywhere (checked on every computation: inline).
+inline int is_marked(const char* text) {
+    for (; *text; ++text) {
+        if (*text == 'x' || *text == 'X')
+            return 1;
+    }
+    return 0;
+}
 
 // The value of an amount or count text, read as the C library's decimal conversion reads it
 // from the start of the text (decimal form only, '.' as the point in every locale); 0 for an

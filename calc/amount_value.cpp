@@ -8,13 +8,16 @@
 // reads as +-2147483647, the largest amount a text of the record can show.
 #include "calc/amount.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr double AMOUNT_LIMIT = 2147483647.0;
 constexpr long EXPONENT_CAP = 100000; // far beyond any double, short of overflowing a long
+constexpr long WHOLE_DIGITS_EXACT = 15;
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -61,6 +64,8 @@ bool too_large(const char* p) {
 } // namespace
 
 double amount_value(const char* text) {
+    if (*text == '\0') // most fields of a return are empty
+        return 0;
     const char* p = text;
     while (is_space(*p))
         ++p;
@@ -69,6 +74,16 @@ double amount_value(const char* text) {
         ++p;
     if (!is_digit(*p) && !(*p == '.' && is_digit(p[1])))
         return 0;
+    // Whole dollars, the usual text, are read directly: up to 15 digits are exact in a double,
+    // so the result is the one the general conversion gives.
+    const char* q = p;
+    int64_t whole = 0;
+    for (; is_digit(*q) && q - p < WHOLE_DIGITS_EXACT; ++q)
+        whole = whole * 10 + (*q - '0');
+    if (!is_digit(*q) && *q != '.' && *q != 'e' && *q != 'E') {
+        const double value = std::min(static_cast<double>(whole), AMOUNT_LIMIT);
+        return negative ? -value : value;
+    }
     double value = 0;
     const auto result = std::from_chars(p, p + std::strlen(p), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range)

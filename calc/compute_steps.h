@@ -15,9 +15,9 @@
 
 using ext = long double;
 
-// The value of an amount or count field.
+// The value of an amount or count field; most fields of a return are empty.
 inline double value_of(const char* field) {
-    return amount_value(field);
+    return field[0] == '\0' ? 0 : amount_value(field);
 }
 
 // A long double result stored as a computed value.
@@ -53,7 +53,9 @@ inline int32_t add_dollars(int32_t a, int32_t b) {
 
 // A computation-set check box: "X" when the condition holds, empty otherwise.
 inline void set_box(char* box, bool condition) {
-    std::strcpy(box, condition ? "X" : "");
+    box[0] = condition ? 'X' : '\0';
+    if (condition)
+        box[1] = '\0';
 }
 
 // The long-term capital gain question was answered yes.

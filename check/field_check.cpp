@@ -10,8 +10,8 @@
 #include "check/field_check.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "calc/amount.h"
 #include "calc/compute.h"
@@ -41,10 +41,7 @@ bool normalise(char* text) {
     float single = static_cast<float>(value);
     if (!(single > -1e9f && single < TWO_POW_31))
         return false;
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", static_cast<int>(round_amount(single)));
-    right_justify(digits);
-    std::memcpy(text, digits, std::strlen(digits) + 1);
+    amount_text(single, text, AMOUNT_CAP); // at most 10 characters in this range
     return true;
 }
 
@@ -61,9 +58,19 @@ double loss_limit() {
 }
 
 bool other_status_marked(const char* target) {
-    for (const Field& f : field_catalogue())
-        if (f.rule == CheckRule::filing_status && f.text != target && is_marked(f.text))
+    // The filing-status boxes, found in the catalogue once.
+    static const std::vector<const char*> boxes = [] {
+        std::vector<const char*> found;
+        for (const Field& f : field_catalogue()) {
+            if (f.rule == CheckRule::filing_status)
+                found.push_back(f.text);
+        }
+        return found;
+    }();
+    for (const char* box : boxes) {
+        if (box != target && is_marked(box))
             return true;
+    }
     return false;
 }
 
@@ -78,8 +85,9 @@ CheckResult capital_loss_check(const char* target) {
     return CheckResult::ok;
 }
 
-// The check of a field's own rule; ok lets the normal form of an amount follow.
-CheckResult rule_check(const Field& f) {
+// The check of a field's own rule; ok lets the normal form of an amount follow. Without
+// questions, the long-term capital gain question is not considered (it is never an error).
+CheckResult rule_check(const Field& f, bool questions) {
     char* const target = f.text;
     switch (f.rule) {
     case CheckRule::none:
@@ -96,6 +104,8 @@ CheckResult rule_check(const Field& f) {
     case CheckRule::capital_gain: {
         if (CheckResult loss = capital_loss_check(target); loss != CheckResult::ok)
             return loss;
+        if (!questions)
+            return CheckResult::ok;
         compute_return(); // with the text as typed: the question depends on the new total
         if (computed.taxable_income > computed.bracket28_top && amount_value(target) > 0)
             return normalised_or_not_number(target, CheckResult::ltcg_question);
@@ -126,6 +136,20 @@ CheckResult rule_check(const Field& f) {
     return CheckResult::ok;
 }
 
+// The field's own rule, then the normal form of an amount.
+CheckResult own_rules(const Field& f, bool questions) {
+    if (CheckResult result = rule_check(f, questions); result != CheckResult::ok)
+        return result;
+    char* const target = f.text;
+    if (f.kind != FieldKind::amount)
+        return CheckResult::ok;
+    if (not_numeric(target))
+        return CheckResult::not_number;
+    if (target[0] == '\0')
+        return CheckResult::ok;
+    return normalise(target) ? CheckResult::redraw : CheckResult::not_number;
+}
+
 } // namespace
 
 int not_numeric(const char* text) {
@@ -148,18 +172,11 @@ std::span<char* const [2]> yes_no_questions() { return yes_no_pairs; }
 
 CheckResult check_own_rules(char* target) {
     const Field* f = field_by_text(target);
-    if (f == nullptr)
-        return CheckResult::ok;
-    if (CheckResult result = rule_check(*f); result != CheckResult::ok)
-        return result;
+    return f == nullptr ? CheckResult::ok : own_rules(*f, true);
+}
 
-    if (f->kind != FieldKind::amount)
-        return CheckResult::ok;
-    if (not_numeric(target))
-        return CheckResult::not_number;
-    if (target[0] == '\0')
-        return CheckResult::ok;
-    return normalise(target) ? CheckResult::redraw : CheckResult::not_number;
+CheckResult check_own_rules_without_questions(const Field& field) {
+    return own_rules(field, false);
 }
 
 bool is_error(CheckResult result) {

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "data/field_catalogue.h"
+
 enum class CheckResult : uint8_t {
     ok,               // nothing to show
     redraw,           // the amount was rewritten: show its new text
@@ -30,6 +32,9 @@ CheckResult check_field(char* target);
 
 // The field's own rules alone, and the normal form of an amount.
 CheckResult check_own_rules(char* target);
+// The same for a field that was not typed: no question is asked, so none is considered (the
+// long-term capital gain question, which computes the return to decide, is never an error).
+CheckResult check_own_rules_without_questions(const Field& field);
 
 // The YES and NO boxes of each question, in the order they are checked.
 std::span<char* const[2]> yes_no_questions();

@@ -3,6 +3,7 @@
 // question or a worksheet.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "check/field_check.h"
@@ -18,3 +19,8 @@ struct CheckFinding {
 // as it stands (amounts take their normal form), then reports both boxes of every question with
 // YES and NO marked. Empty fields are left alone: a user who never visited a field left it empty.
 std::vector<CheckFinding> check_whole_return();
+
+// The same checks when only the fields given can be other than empty (the columns of a batch):
+// those fields are checked in catalogue order, which they must be given in, and the findings are
+// added to findings.
+void check_given_fields(std::span<const Field* const> fields, std::vector<CheckFinding>& findings);

@@ -1,5 +1,6 @@
-# Bash completion for korva(1): the display options, --printer= with file names (and pdf:), --help
-# and --version. Installed as share/bash-completion/completions/korva.
+# Bash completion for korva(1): the display options, --printer= and --print= with file names (and
+# pdf:), --return= with file names, --columns= with the catalogue's keys, and the other options.
+# Installed as share/bash-completion/completions/korva.
 
 _korva() {
     # The whole argument up to the cursor: bash's own words break at = and :.
@@ -7,14 +8,15 @@ _korva() {
     local cur=${line##*[[:space:]]}
     local -a found=()
     case $cur in
-    --printer=\|*) ;; # a command: nothing to offer
-    --printer=*)
-        local dest=${cur#--printer=} prefix=--printer=
+    --printer=\|* | --print=\|*) ;; # a command: nothing to offer
+    --printer=* | --print=*)
+        local prefix=${cur%%=*}=
+        local dest=${cur#*=}
         if [[ $dest == pdf:* ]]; then
             dest=${dest#pdf:}
-            prefix=--printer=pdf:
+            prefix+=pdf:
         elif [[ pdf: == "$dest"* ]]; then
-            found+=(--printer=pdf:)
+            found+=("${prefix}pdf:")
         fi
         local file
         while IFS= read -r file; do
@@ -22,7 +24,27 @@ _korva() {
             found+=("$prefix$file")
         done < <(compgen -f -- "$dest")
         ;;
-    -*) mapfile -t found < <(compgen -W '--printer= --help --version' -- "$cur") ;;
+    --return=*)
+        local file
+        while IFS= read -r file; do
+            [[ -d $file ]] && file+=/
+            found+=("--return=$file")
+        done < <(compgen -f -- "${cur#--return=}")
+        ;;
+    --columns=*)
+        # The keys after the last comma; the ones before it stay as they are.
+        local typed=${cur#--columns=} done_keys=
+        [[ $typed == *,* ]] && done_keys=${typed%,*},
+        local key
+        while IFS= read -r key; do
+            found+=("--columns=$done_keys$key")
+        done < <(compgen -W "help $(korva --batch --columns=help 2>/dev/null |
+            awk '/^  [a-z]/ {print $1}')" -- "${typed##*,}")
+        ;;
+    -*)
+        mapfile -t found < <(compgen -W '--printer= --return= --check --print --print= --summary
+            --batch --columns= --help --version' -- "$cur")
+        ;;
     *) mapfile -t found < <(compgen -W 'R: C: B N S: O:' -- "$cur") ;;
     esac
 

@@ -347,3 +347,6 @@ struct ComputedValues {
 extern TaxReturn tax_return;
 extern ComputedValues computed;
 extern char ltcg_answer; // the key typed at the long-term capital gain question; 0 at start
+
+// Empties the return: every field, the answer and the computed values, as at start.
+void clear_whole_return();

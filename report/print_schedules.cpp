@@ -1,6 +1,7 @@
 // Schedule A (itemized deductions) and Schedule B (interest and dividend income), 66 lines each,
 // printed after the Form 1040 copy when the return needs them, and then the diagnostics report
-// that ends every print run. The layouts are tables of pieces, one printed line per source line.
+// that ends every print run; and the run of the whole return. The layouts are tables of pieces,
+// one printed line per source line.
 #include "data/tax_return.h"
 #include "report/print_forms.h"
 #include "report/printer.h"
@@ -141,4 +142,15 @@ std::span<const PrintPiece> layout_schedule_a() {
 
 std::span<const PrintPiece> layout_schedule_b() {
     return schedule_b_layout;
+}
+
+void print_return_documents() {
+    print_1040();
+    print_schedules();
+}
+
+int print_return() {
+    printer_begin_run();
+    print_return_documents();
+    return printer_end_run();
 }

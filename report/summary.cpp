@@ -68,3 +68,14 @@ std::vector<SummaryPair> summary_pairs() {
             pairs.push_back({line.label, line.value});
     return pairs;
 }
+
+std::string summary_text() {
+    std::string text;
+    for (const SummaryPair& pair : summary_pairs()) {
+        text += pair.label;
+        text += ' ';
+        text += pair.value;
+        text += '\n';
+    }
+    return text;
+}

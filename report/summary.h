@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 // One line of the summary: its row in the summary pane, its label (dot leaders included) and
@@ -41,3 +42,7 @@ struct SummaryPair {
 // Every line's label and value, the left column from top to bottom and then the right one. The
 // values are the record's texts as the last compute_return left them: compute first.
 std::vector<SummaryPair> summary_pairs();
+
+// The same as text, a line each: the label, a blank and the value, as the summary screen shows
+// them side by side.
+std::string summary_text();

@@ -4,6 +4,7 @@
 
 #include "calc/compute.h"
 #include "check/return_checks.h"
+#include "data/tax_return.h"
 #include "returnfile/return_format.h"
 
 std::vector<LoadWarning> fill_return(const ReturnRead& read, std::string_view file_name) {

@@ -70,9 +70,3 @@ std::string return_file_text() {
     }
     return out;
 }
-
-void clear_whole_return() {
-    tax_return = TaxReturn{};
-    computed = ComputedValues{};
-    ltcg_answer = 0;
-}

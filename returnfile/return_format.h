@@ -48,6 +48,3 @@ struct LoadWarning {
 // been typed (amounts in their normal form, no box, question or worksheet), and recomputes the
 // return twice, so that the Schedule B results reach lines 8a and 9.
 std::vector<LoadWarning> fill_return(const ReturnRead& read, std::string_view file_name);
-
-// Empties the return: every field, the answer and the computed values.
-void clear_whole_return();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <toml++/toml.h>
 
-#include "charset/cp437.h"
+#include "check/field_text.h"
 #include "returnfile/return_format.h"
 
 namespace {
@@ -67,27 +67,6 @@ std::string type_name(const toml::node& node) {
     }
 }
 
-// The code points of a text that toml++ has already found to be valid UTF-8.
-std::u32string code_points(std::string_view utf8) {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out += c;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
-std::string describe(char32_t c) {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
-    return hex;
-}
-
 void Reader::header(const toml::node& node, int line) {
     const toml::table* head = node.as_table();
     if (head == nullptr) {
@@ -127,20 +106,9 @@ void Reader::field(const Field& f, const toml::node& value, int line) {
         return;
     }
     std::string text;
-    for (char32_t c : code_points(*utf8)) {
-        // The answer may be any key, a control key included.
-        const int byte = f.kind == FieldKind::answer && c > 0 && c < 0x20 ? static_cast<int>(c)
-                                                                          : cp437_from_unicode(c);
-        if (byte < 0) {
-            problem(line, f.key, "the character " + describe(c) + " is not one the screen shows");
-            return;
-        }
-        text += static_cast<char>(byte);
-    }
-    if (text.size() > f.width) {
-        problem(line, f.key,
-                std::to_string(text.size()) + " characters, the field holds " +
-                    std::to_string(f.width));
+    std::string what;
+    if (!field_text_from_utf8(f, *utf8, text, what)) {
+        problem(line, f.key, what);
         return;
     }
     read_.values.push_back({&f, std::move(text), line});

@@ -40,8 +40,7 @@ RunState print_documents() {
     win_select(box);
     console_present();
     printer_begin_run();
-    print_1040();
-    print_schedules();
+    print_return_documents();
     const RunState state = send_run();
     win_close(box);
     return state;

@@ -11,6 +11,7 @@
 #include "report/printer.h"
 #include "returnfile/check_file.h"
 #include "returnfile/return_store.h"
+#include "shell/no_screen.h"
 #include "shell/panel.h"
 #include "shell/saving.h"
 #include "window/keys.h"
@@ -40,6 +41,12 @@ const char usage_text[] =
     "  --return=FILE   keep the return in FILE: read at start, saved as you type\n"
     "  --check         with --return: check FILE without a terminal and exit (status 0\n"
     "                  good, 1 warnings, 2 refused)\n"
+    "  --print[=DEST]  with --return: print FILE as F5 does, without a terminal, to DEST\n"
+    "                  (as --printer; - for standard output) or the --printer destination\n"
+    "  --summary       with --return: write FILE's summary (F1) to standard output\n"
+    "  --batch         without a terminal: returns as CSV rows on standard input, their\n"
+    "                  computed lines as CSV on standard output (status 1: rows refused)\n"
+    "  --columns=KEY,...  with --batch: the output columns; --columns=help lists them\n"
     "  --help          show this help and exit\n"
     "  --version       show the version and exit\n"
     "\n"
@@ -115,6 +122,20 @@ PortOptions parse_port_options(int argc, const char* const* argv) {
             o.printer = value;
         } else if (std::strcmp(arg, "--check") == 0) {
             o.check = true;
+        } else if (std::strcmp(arg, "--print") == 0 || value_of(arg, "--print=") != nullptr) {
+            o.print = true;
+            o.print_dest = arg[7] == '=' ? arg + 8 : "";
+            if (arg[7] == '=' && o.print_dest.empty())
+                o.error = "--print= needs a destination (- for standard output)";
+        } else if (std::strcmp(arg, "--summary") == 0) {
+            o.summary = true;
+        } else if (std::strcmp(arg, "--batch") == 0) {
+            o.batch = true;
+        } else if ((value = value_of(arg, "--columns=")) != nullptr) {
+            o.columns_given = true;
+            o.columns = value;
+            if (o.columns.empty())
+                o.error = "--columns needs a list of keys";
         } else if (std::strcmp(arg, "--return") == 0 || value_of(arg, "--return=") != nullptr) {
             value = arg[8] == '=' ? arg + 9 : i + 1 < argc ? argv[++i] : "";
             if (*value == '\0')
@@ -123,8 +144,21 @@ PortOptions parse_port_options(int argc, const char* const* argv) {
             o.return_path = value;
         }
     }
-    if (o.check && !o.return_given && o.error.empty())
+    if (!o.error.empty())
+        return o;
+    if (o.check + o.print + o.summary + o.batch > 1) {
+        o.error = "--check, --print, --summary and --batch go one at a time";
+    } else if (o.check && !o.return_given) {
         o.error = "--check needs --return=FILE";
+    } else if (o.print && !o.return_given) {
+        o.error = "--print needs --return=FILE";
+    } else if (o.summary && !o.return_given) {
+        o.error = "--summary needs --return=FILE";
+    } else if (o.batch && o.return_given) {
+        o.error = "--batch reads its returns from standard input, not from --return";
+    } else if (o.columns_given && !o.batch) {
+        o.error = "--columns needs --batch";
+    }
     return o;
 }
 
@@ -175,8 +209,14 @@ void start_up(int argc, const char* const* argv) {
         refuse({"korva: " + port.error + " (korva --help shows the options)"});
     if (port.check)
         std::exit(check_return_file(port.return_path));
+    if (port.batch)
+        std::exit(run_batch_mode(port.columns_given, port.columns));
     if (port.printer_given)
         printer_set_destination(port.printer);
+    if (port.print)
+        std::exit(print_return_file(port.return_path, port.print_dest));
+    if (port.summary)
+        std::exit(summarise_return_file(port.return_path));
     // The return file is read, and refused, before the screen is touched.
     std::vector<LoadWarning> warnings;
     if (port.return_given) {

@@ -27,7 +27,13 @@ struct PortOptions {
     std::string printer;
     bool return_given; // --return=FILE or --return FILE
     std::string return_path;
-    bool check;        // --check: check the return file and exit
+    bool check;             // --check: check the return file and exit
+    bool print;             // --print[=DEST]: print the return file and exit
+    std::string print_dest; // its DEST ("-": standard output); empty: the --printer destination
+    bool summary;           // --summary: write the return file's summary and exit
+    bool batch;             // --batch: compute CSV returns from standard input and exit
+    bool columns_given;     // --columns=KEY,...: the batch's output columns
+    std::string columns;
     std::string error; // what is wrong with the options, when something is
 };
 PortOptions parse_port_options(int argc, const char* const* argv);
@@ -38,7 +44,8 @@ extern const char version_text[];
 // The welcome box: shown until a key is pressed, then closed.
 void show_welcome();
 
-// Everything before the navigator: the port's options (--help, --version and --check end here),
+// Everything before the navigator: the port's options (--help, --version, and the modes without
+// a screen, --check, --print, --summary and --batch, end here),
 // the return file, the terminal, display detection and options, the base window, the welcome box
 // and the warnings of the return file.
 void start_up(int argc, const char* const* argv);

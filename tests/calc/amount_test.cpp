@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -57,6 +58,31 @@ TEST(RoundAmount, RoundsToWholeDollars) {
     };
     for (const Row& r : rows)
         EXPECT_EQ(round_amount(r.x), r.want) << r.x;
+}
+
+// The fraction is taken in single precision; taken in long double and narrowed, it is the same
+// for every float: both are exact. Checked on floats of every size and on the thresholds.
+TEST(RoundAmount, FractionInSinglePrecisionIsTheExactOne) {
+    auto wide_fraction_rounding = [](float x) {
+        if (std::isnan(x) || x == 0)
+            return int32_t{0};
+        const float magnitude = std::fabs(x);
+        if (magnitude >= 2147483648.0f)
+            return x < 0 ? -2147483647 : 2147483647;
+        const auto whole = static_cast<int32_t>(magnitude);
+        const auto fraction = static_cast<float>(static_cast<long double>(magnitude) - whole);
+        const int32_t rounded = fraction > 0.495 ? whole + 1 : whole;
+        return x < 0 ? -rounded : rounded;
+    };
+    uint32_t bits = 12345;
+    for (int i = 0; i < 5000000; ++i) {
+        bits = bits * 1664525u + 1013904223u; // every exponent and sign in turn
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        ASSERT_EQ(round_amount(x), wide_fraction_rounding(x)) << x;
+        const float near = std::nextafter(std::floor(std::fabs(x)) + 0.495f, 0.0f);
+        ASSERT_EQ(round_amount(near), wide_fraction_rounding(near)) << near;
+    }
 }
 
 TEST(RoundUp, CountsAFractionAboveOneCentAsAWholeOne) {

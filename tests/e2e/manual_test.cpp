@@ -38,15 +38,22 @@ bool is_macro_name(const std::string& word) {
 }
 
 // The text of an mdoc line's arguments as the macros print it: Fl puts a dash before the next
-// word, Ns joins the next word without a blank, a closing delimiter joins the word before it,
-// and the other macro names print nothing themselves.
+// word, Ns joins the next word without a blank, Op puts the rest of the line in brackets, a
+// closing delimiter joins the word before it, and the other macro names print nothing
+// themselves.
 std::string mdoc_text(const std::string& arguments) {
     std::istringstream words(arguments);
     std::string out;
-    bool join = false, dash = false;
+    bool join = false, dash = false, optional = false;
     for (std::string word; words >> word;) {
         if (word == "Ns" || word == "Fl") {
             (word == "Ns" ? join : dash) = true;
+            continue;
+        }
+        if (word == "Op") {
+            out += join ? "[" : " [";
+            optional = true;
+            join = true;
             continue;
         }
         if (is_macro_name(word))
@@ -60,7 +67,7 @@ std::string mdoc_text(const std::string& arguments) {
         out += (dash ? "-" : "") + word;
         join = dash = false;
     }
-    return out;
+    return optional ? out + "]" : out;
 }
 
 // The tags of the items of the OPTIONS section's own list.

@@ -1,0 +1,99 @@
+// The output columns of a batch and their values (see output_columns.h).
+#include "batch/output_columns.h"
+
+#include "charset/cp437.h"
+
+namespace {
+
+// A key padded to the column where the labels start in the help text.
+constexpr std::size_t HELP_LABEL_COL = 28;
+
+void help_line(std::string& out, std::string_view key, std::string_view label) {
+    out += "  ";
+    out += key;
+    out.append(key.size() + 2 < HELP_LABEL_COL ? HELP_LABEL_COL - 2 - key.size() : 1, ' ');
+    out += label;
+    out += '\n';
+}
+
+bool is_ascii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool is_computed(FieldKind kind) {
+    return kind == FieldKind::derived_amount || kind == FieldKind::derived_count ||
+           kind == FieldKind::computed_mark;
+}
+
+std::vector<const Field*> default_output_columns() {
+    std::vector<const Field*> columns;
+    for (const Field& field : field_catalogue()) {
+        if (is_computed(field.kind))
+            columns.push_back(&field);
+    }
+    return columns;
+}
+
+std::string select_output_columns(std::string_view list, std::vector<const Field*>& columns) {
+    columns.clear();
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view key = list.substr(0, comma);
+        const Field* field = field_by_key(key);
+        if (field == nullptr)
+            return "unknown column " + std::string(key);
+        columns.push_back(field);
+        if (comma == std::string_view::npos)
+            return {};
+        list.remove_prefix(comma + 1);
+    }
+}
+
+std::string default_columns_text() {
+    std::string out = "Columns written by default, after id:\n";
+    for (const Field& field : field_catalogue()) {
+        if (is_computed(field.kind))
+            help_line(out, field.key, field.label);
+    }
+    help_line(out, "warning", "The checks that warned, each as KEY: what");
+    help_line(out, "error", "Why the row was not computed, each as KEY: what");
+    return out;
+}
+
+std::string output_columns_help() {
+    std::string out = default_columns_text();
+    out += "\nOther columns --columns may name: the input columns (a return file's keys), then\n"
+           "the lines no screen offers, which stay empty:\n";
+    for (const Field& field : field_catalogue()) {
+        if (!is_computed(field.kind))
+            help_line(out, field.key, field.label);
+    }
+    return out;
+}
+
+std::string_view output_value(const Field& field, std::string& scratch) {
+    std::string_view text = field.kind == FieldKind::answer ? field_value(field) : field.text;
+    switch (field.kind) {
+    case FieldKind::amount:
+    case FieldKind::blank_amount:
+    case FieldKind::derived_amount:
+        while (text.starts_with(' '))
+            text.remove_prefix(1);
+        return text;
+    default:
+        // The answer may be a control key, kept as itself as a return file keeps it.
+        if (field.kind == FieldKind::answer && !text.empty() &&
+            static_cast<unsigned char>(text[0]) < 0x20)
+            return text;
+        if (is_ascii(text))
+            return text;
+        scratch = cp437_to_utf8(text);
+        return scratch;
+    }
+}

@@ -1,0 +1,41 @@
+// Return files and directories for the batch's tests (see generated_files.h).
+#include "tests/batch/generated_files.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "tests/support/generated_returns.h"
+
+std::string generated_return_file(const std::vector<std::string>& values) {
+    std::string text = "[korva]\nformat = 1\ntax_year = 1991\n\n[return]\n";
+    const auto keys = generated_keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (values[i].empty())
+            continue;
+        text += keys[i];
+        text += " = \"";
+        for (const char c : values[i]) {
+            if (c == '"' || c == '\\')
+                text += '\\';
+            text += c;
+        }
+        text += "\"\n";
+    }
+    return text;
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korva-batch-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr)
+        path = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void write_text(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
