@@ -113,7 +113,15 @@ int next_key(int timeout_ms, pollfd* others, int other_count) {
         const bool full = input_start == 0 && input_end == INPUT_SIZE;
         KeyDecode d = key_decode(input + input_start, static_cast<int>(waiting()), full);
         if (d.length == 0) {
-            if (wait_for_input(ESC_DELAY_MS) == WOKEN_BY_INPUT) {
+            // The rest of a key's sequence may still come within the Esc delay; a resize meanwhile
+            // does not cut the delay short, or the start of the key would count as Esc.
+            const Clock::time_point esc_deadline =
+                Clock::now() + std::chrono::milliseconds(ESC_DELAY_MS);
+            Woken woken = TIMED_OUT;
+            do
+                woken = wait_for_input(remaining_ms(esc_deadline));
+            while (woken == TIMED_OUT && remaining_ms(esc_deadline) > 0);
+            if (woken == WOKEN_BY_INPUT) {
                 read_input();
                 continue;
             }

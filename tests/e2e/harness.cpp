@@ -464,6 +464,10 @@ void Korva::send_bytes(std::string_view bytes) {
         escape_sent_ = Clock::now();
 }
 
+void Korva::send_unpaced(std::string_view bytes) {
+    KorvaCallbacks::output(bytes.data(), bytes.size(), this);
+}
+
 void Korva::paste(std::string_view bytes) {
     pace_after_escape();
     const int flags = fcntl(master_, F_GETFL);

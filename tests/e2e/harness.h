@@ -107,6 +107,8 @@ class Korva {
     void key(std::string_view name);
     void type(std::string_view text);
     void send_bytes(std::string_view bytes); // raw bytes, as a terminal might send them
+    // Raw bytes at once, even right behind a lone Esc (which they then continue).
+    void send_unpaced(std::string_view bytes);
     // A paste: bytes as fast as the program takes them, its output read meanwhile so that
     // neither side waits for the other however much either writes.
     void paste(std::string_view bytes);

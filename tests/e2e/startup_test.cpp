@@ -3,6 +3,7 @@
 // terminal, too small, resized, odd display options).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -246,6 +247,33 @@ TEST(Terminal, ResizingRedrawsTheScreenInTheTopLeftCorner) {
     ASSERT_TRUE(k.wait_text(press_any_key));
     k.wait_settled();
     expect_welcome_box(k);
+}
+
+// A resize while the rest of a key's sequence is on its way does not end the Esc delay early:
+// Esc, a resize, then "[B" within the delay is Down, not Esc (which would open the closing box).
+// The program reads the Esc and repaints for the resize before the rest comes; a try whose bytes
+// took longer than the delay to send, on a busy machine, proves nothing and is made again.
+TEST(Terminal, AResizeDuringAKeysSequenceLeavesTheKeyWhole) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Korva k;
+        ASSERT_TRUE(k.past_welcome());
+        ASSERT_TRUE(k.wait_cursor(50, 2)) << "on the first field";
+        const long long read_before = k.bytes_read();
+        k.send_bytes("\x1b");
+        ASSERT_TRUE(k.wait_until([&] { return k.bytes_read() > read_before; }, "the Esc read", 1));
+        const auto esc_read = std::chrono::steady_clock::now();
+        const std::size_t drawn_before = k.bytes_received();
+        k.resize(26, 80);
+        ASSERT_TRUE(k.wait_until([&] { return k.bytes_received() > drawn_before; },
+                                 "the repaint after the resize", 1));
+        k.send_unpaced("[B");
+        if (std::chrono::steady_clock::now() - esc_read > std::chrono::milliseconds(15))
+            continue;
+        EXPECT_TRUE(k.wait_cursor(68, 2)) << "Down moved to the next field";
+        EXPECT_FALSE(k.contains("Thank you for trying KORVA."));
+        return;
+    }
+    GTEST_SKIP() << "the machine was too busy to send a key within the Esc delay";
 }
 
 struct SizeOption {
