@@ -53,7 +53,7 @@ void printer_set_device(const PrinterDevice* device);
 // fails; printer_cancel_run gives it up at the user's word.
 enum class RunState : uint8_t { sending, printed, failed, cancelled };
 void printer_begin_run();
-void prn_puts(const char* bytes);
+void prn_puts(const char* text);
 RunState printer_send();    // hands over what the destination takes now, without waiting
 PrinterWait printer_wait(); // what to wait for before printer_send can get further
 void printer_cancel_run();
