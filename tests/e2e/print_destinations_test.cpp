@@ -33,20 +33,6 @@ const std::string& empty_run() {
     return bytes;
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string templ = (fs::temp_directory_path() / "korva-e2e-dest-XXXXXX").string();
-        if (mkdtemp(templ.data()))
-            path = templ;
-        chmod(path.c_str(), 0755); // the program may run as another user
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
 // The user "nobody", when the test runs as root and can give files away or run as another user.
 const passwd* nobody() {
     return geteuid() == 0 ? getpwnam("nobody") : nullptr;

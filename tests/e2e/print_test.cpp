@@ -26,20 +26,6 @@ const std::string& expected_run() {
     return bytes;
 }
 
-// A fresh directory for one test's print destinations.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string templ = (fs::temp_directory_path() / "korva-e2e-print-XXXXXX").string();
-        if (mkdtemp(templ.data()))
-            path = templ;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
 // Types the return of typed_return.prn on the income screen, ending with the wages on line 7
 // (row 3): then Enter, which leaves the cursor on line 8a (row 5), unless wages_only.
 void type_return(Korva& k, bool wages_only = false) {

@@ -14,29 +14,6 @@
 #include "tests/e2e/harness.h"
 #include "tests/support/files.h"
 
-// A directory of its own for one test, removed with everything in it at the end.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string templ = (std::filesystem::temp_directory_path() / "korva-e2e-XXXXXX").string();
-        if (mkdtemp(templ.data()) == nullptr)
-            ADD_FAILURE() << "no temporary directory";
-        path = templ;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-    // The names in the directory.
-    std::set<std::string> names() const {
-        std::set<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(path))
-            out.insert(entry.path().filename().string());
-        return out;
-    }
-};
-
 // A file as it stands: whether it exists, its bytes and its modification time.
 struct FileState {
     bool exists;

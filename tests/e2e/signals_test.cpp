@@ -25,19 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string templ = (fs::temp_directory_path() / "korva-e2e-signal-XXXXXX").string();
-        if (mkdtemp(templ.data()))
-            path = templ;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
 // Whether a process has ended (a zombie left for its new parent counts).
 bool process_gone(pid_t pid) {
     if (kill(pid, 0) != 0)

@@ -1,13 +1,15 @@
-// Files and commands as the tests see them: a whole file's bytes, the names in a directory, a
-// file's permission bits, and what a command writes.
+// Files and commands as the tests see them: a temporary directory, a whole file's bytes, the
+// names in a directory, a file's permission bits, and what a command writes.
 #pragma once
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,3 +48,30 @@ inline std::string command_output(const std::string& command) {
     }
     return out;
 }
+
+// A directory of its own for a test, removed with everything in it at the end. It can be read
+// by every user, since the program may run as another one.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "korva-test-XXXXXX");
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+            chmod(pattern.c_str(), 0755);
+        }
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    // The names in the directory.
+    std::set<std::string> names() const {
+        std::set<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            out.insert(entry.path().filename().string());
+        return out;
+    }
+};
