@@ -20,14 +20,8 @@ namespace fs = std::filesystem;
 
 class ReplaceFile : public testing::Test {
   protected:
-    fs::path dir;
-
-    void SetUp() override {
-        std::string templ = testing::TempDir() + "korva-replace-XXXXXX";
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        dir = templ;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    TempDir temp;
+    const fs::path dir = temp.path;
 
     // The names in the directory: no temporary file may stay behind.
     std::vector<std::string> names() const { return names_in(dir); }

@@ -44,18 +44,13 @@ const passwd* another_user() {
 
 class Destination : public testing::Test {
   protected:
-    std::string dir;
+    TempDir temp;
+    const std::string dir = temp.path.string();
 
-    void SetUp() override {
-        std::string templ = testing::TempDir() + "korva-print-XXXXXX";
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        dir = templ;
-        printer_set_device(nullptr);
-    }
+    void SetUp() override { printer_set_device(nullptr); }
     void TearDown() override {
         printer_set_time_limit(30000);
         printer_set_destination("korva.prn");
-        std::system(("rm -rf '" + dir + "'").c_str());
     }
 
     // One print run of text to dest; answers what printer_end_run answers.

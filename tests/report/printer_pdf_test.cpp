@@ -52,18 +52,11 @@ void return_with_every_document() {
 
 class PdfDestination : public testing::Test {
   protected:
-    fs::path dir;
+    TempDir temp;
+    const fs::path dir = temp.path;
 
-    void SetUp() override {
-        std::string templ = testing::TempDir() + "korva-pdf-XXXXXX";
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        dir = templ;
-        printer_set_device(nullptr);
-    }
-    void TearDown() override {
-        printer_set_destination("korva.prn");
-        fs::remove_all(dir);
-    }
+    void SetUp() override { printer_set_device(nullptr); }
+    void TearDown() override { printer_set_destination("korva.prn"); }
 
     // One print run of the documents to dest; answers what printer_end_run answers.
     static int print_run(const std::string& dest) {

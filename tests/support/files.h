@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,10 @@ struct TempDir {
     std::filesystem::path path;
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "korva-test-XXXXXX");
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-            chmod(pattern.c_str(), 0755);
-        }
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary directory in " + pattern);
+        path = pattern;
+        chmod(pattern.c_str(), 0755);
     }
     ~TempDir() {
         std::error_code ignored;
