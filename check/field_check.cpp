@@ -10,7 +10,6 @@
 #include "check/field_check.h"
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "calc/amount.h"
