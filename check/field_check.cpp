@@ -164,15 +164,11 @@ CheckResult check_field(char* target) {
     for (const auto& pair : yes_no_pairs)
         if (is_marked(pair[0]) && is_marked(pair[1]))
             return CheckResult::yes_and_no;
-    return check_own_rules(target);
-}
-
-std::span<char* const [2]> yes_no_questions() { return yes_no_pairs; }
-
-CheckResult check_own_rules(char* target) {
     const Field* f = field_by_text(target);
     return f == nullptr ? CheckResult::ok : own_rules(*f, true);
 }
+
+std::span<char* const [2]> yes_no_questions() { return yes_no_pairs; }
 
 CheckResult check_own_rules_without_questions(const Field& field) {
     return own_rules(field, false);

@@ -27,13 +27,13 @@ enum class CheckResult : uint8_t {
 };
 
 // Checks the field whose text is target (a field of the return record) as it is left: first
-// whether any question has YES and NO both marked, then the field's own rules.
+// whether any question has YES and NO both marked, then the field's own rules and the normal
+// form of an amount.
 CheckResult check_field(char* target);
 
-// The field's own rules alone, and the normal form of an amount.
-CheckResult check_own_rules(char* target);
-// The same for a field that was not typed: no question is asked, so none is considered (the
-// long-term capital gain question, which computes the return to decide, is never an error).
+// The field's own rules alone, and the normal form of an amount, for a field that was not typed:
+// no question is asked, so none is considered (the long-term capital gain question, which
+// computes the return to decide, is never an error).
 CheckResult check_own_rules_without_questions(const Field& field);
 
 // The YES and NO boxes of each question, in the order they are checked.
