@@ -5,7 +5,7 @@
 
 #include <cstring>
 #include <map>
-#include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,18 +15,6 @@
 #include "data/tax_return.h"
 
 namespace {
-
-struct NamedTable {
-    std::string name;
-    ScreenTable table;
-};
-
-std::vector<NamedTable> all_tables() {
-    std::vector<NamedTable> tables;
-    for (const NamedScreen& s : all_screens())
-        tables.push_back({s.title, s.table});
-    return tables;
-}
 
 int record_count(ScreenTable table) {
     int n = 0;
@@ -40,8 +28,8 @@ int input_column(const FieldDesc& f) {
 }
 
 TEST(ScreenTables, EveryTableIsTerminatedAndHasInputFields) {
-    for (const NamedTable& t : all_tables()) {
-        SCOPED_TRACE(t.name);
+    for (const NamedScreen& t : all_screens()) {
+        SCOPED_TRACE(t.title);
         int n = record_count(t.table);
         ASSERT_LT(n, 1000) << "no terminator";
         const FieldDesc& end = t.table[n];
@@ -57,8 +45,8 @@ TEST(ScreenTables, EveryTableIsTerminatedAndHasInputFields) {
 }
 
 TEST(ScreenTables, LabelsAndInputAreasFitTheScreenWithoutOverlapping) {
-    for (const NamedTable& t : all_tables()) {
-        SCOPED_TRACE(t.name);
+    for (const NamedScreen& t : all_screens()) {
+        SCOPED_TRACE(t.title);
         std::map<std::pair<int, int>, int> owner; // (row, column) -> record index
         auto claim = [&](int row, int col, int index) {
             auto [it, fresh] = owner.emplace(std::make_pair(row, col), index);
@@ -90,8 +78,8 @@ TEST(ScreenTables, LabelsAndInputAreasFitTheScreenWithoutOverlapping) {
 // exactly one screen, at the catalogue's width; nothing else is edited.
 TEST(ScreenTables, EveryEnteredFieldOfTheCatalogueIsOfferedOnceAtItsWidth) {
     std::map<const char*, int> offered;
-    for (const NamedTable& t : all_tables()) {
-        SCOPED_TRACE(t.name);
+    for (const NamedScreen& t : all_screens()) {
+        SCOPED_TRACE(t.title);
         for (int i = 0; i < record_count(t.table); ++i) {
             const FieldDesc& f = t.table[i];
             SCOPED_TRACE("record " + std::to_string(i));
@@ -197,10 +185,10 @@ TEST(ScreenTables, TheNamedListHoldsEveryScreenInTheOrderAUserMeetsThem) {
 
 TEST(ScreenTables, RecordCountsOfEveryTable) {
     const int expected[] = {29, 40, 17, 15, 18, 15, 11, 9, 13, 15, 18, 14, 15, 14, 19, 10};
-    std::vector<NamedTable> tables = all_tables();
+    const std::span<const NamedScreen> tables = all_screens();
     ASSERT_EQ(tables.size(), std::size(expected));
     for (std::size_t i = 0; i < tables.size(); ++i)
-        EXPECT_EQ(record_count(tables[i].table), expected[i]) << tables[i].name;
+        EXPECT_EQ(record_count(tables[i].table), expected[i]) << tables[i].title;
 }
 
 TEST(ScreenTables, TheLastInputOfEveryWorksheetIsItsTwoCharacterSuppressionBox) {
