@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "check/field_check.h"
 #include "data/screens.h"
@@ -76,13 +75,9 @@ TEST_F(FieldCheck, AmountsAreNormalisedToWholeDollarsInTenColumns) {
 // Every width-10 field of every screen is an amount, except the dependents' relationships (the
 // catalogue's kinds, seen from the screens); every other input field is stored as typed.
 TEST_F(FieldCheck, EveryAmountFieldOfTheScreensIsNormalisedAndNothingElse) {
-    std::vector<ScreenTable> tables(form1040_screens, form1040_screens + 7);
-    tables.insert(tables.end(), scha_screens, scha_screens + 3);
-    tables.insert(tables.end(), schb_screens, schb_screens + 3);
-    tables.insert(tables.end(), {ws_dependent_table, ws_ss_table, ws_seh_table});
     int amounts = 0;
-    for (ScreenTable t : tables) {
-        for (const FieldDesc* f = t; f->col != 0; ++f) {
+    for (const NamedScreen& s : all_screens()) {
+        for (const FieldDesc* f = s.table; f->col != 0; ++f) {
             if (f->width == 0)
                 continue;
             SCOPED_TRACE(f->label);
