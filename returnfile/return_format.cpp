@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int TAX_YEAR = 1991;
-
 // A value as a TOML basic string in double quotes, escaped by toml++, its characters beyond
 // ASCII kept as they are.
 std::string quoted(const std::string& utf8) {

@@ -13,6 +13,8 @@
 
 // The newest format this program reads and the one it writes.
 constexpr int RETURN_FORMAT = 1;
+// The only tax year a file may be for.
+constexpr int TAX_YEAR = 1991;
 
 // The return as it stands, as the text of a return file.
 std::string return_file_text();

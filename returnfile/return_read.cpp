@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int64_t TAX_YEAR = 1991;
-
 class Reader {
   public:
     explicit Reader(std::string_view file_name) : file_name_(file_name) {}
