@@ -15,11 +15,7 @@ class Reader {
     explicit Reader(std::string_view file_name) : file_name_(file_name) {}
 
     void problem(int line, std::string_view key, std::string_view what) {
-        std::string message = std::string(file_name_) + ":" + std::to_string(line) + ": ";
-        if (!key.empty())
-            message += std::string(key) + ": ";
-        message += what;
-        found_.push_back({line, std::move(message)});
+        found_.emplace_back(line, line_message(file_name_, line, key, what));
     }
 
     void header(const toml::table& head);
@@ -134,6 +130,15 @@ void Reader::top_level(const toml::table& doc) {
 }
 
 } // namespace
+
+std::string line_message(std::string_view file_name, int line, std::string_view key,
+                         std::string_view what) {
+    std::string message = std::string(file_name) + ":" + std::to_string(line) + ": ";
+    if (!key.empty())
+        message += std::string(key) + ": ";
+    message += what;
+    return message;
+}
 
 ReturnRead read_return_text(std::string_view text, std::string_view file_name) {
     Reader reader(file_name);
