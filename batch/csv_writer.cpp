@@ -19,7 +19,7 @@ CsvWriter::CsvWriter(int fd) : fd_(fd) {
     grow(2 * BLOCK);
 }
 
-std::size_t CsvWriter::grow(std::size_t room) {
+void CsvWriter::grow(std::size_t room) {
     if (capacity_ - size_ < room) {
         const std::size_t capacity = std::max(2 * capacity_, size_ + room);
         auto data = std::make_unique<char[]>(capacity);
@@ -28,7 +28,6 @@ std::size_t CsvWriter::grow(std::size_t room) {
         data_ = std::move(data);
         capacity_ = capacity;
     }
-    return capacity_ - size_;
 }
 
 void CsvWriter::append(std::string_view bytes) {

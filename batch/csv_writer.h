@@ -62,7 +62,7 @@ class CsvWriter {
     bool failed() const { return !failure_.empty(); }
 
   private:
-    std::size_t grow(std::size_t room); // answers the room there is then
+    void grow(std::size_t room); // makes room for that many more bytes
     void append(std::string_view bytes);
     void write_out();
 

@@ -78,22 +78,13 @@ std::string output_columns_help() {
 }
 
 std::string_view output_value(const Field& field, std::string& scratch) {
-    std::string_view text = field.kind == FieldKind::answer ? field_value(field) : field.text;
-    switch (field.kind) {
-    case FieldKind::amount:
-    case FieldKind::blank_amount:
-    case FieldKind::derived_amount:
-        while (text.starts_with(' '))
-            text.remove_prefix(1);
+    const std::string_view text = field_value(field);
+    // The answer may be a control key, kept as itself as a return file keeps it.
+    if (field.kind == FieldKind::answer && !text.empty() &&
+        static_cast<unsigned char>(text[0]) < 0x20)
         return text;
-    default:
-        // The answer may be a control key, kept as itself as a return file keeps it.
-        if (field.kind == FieldKind::answer && !text.empty() &&
-            static_cast<unsigned char>(text[0]) < 0x20)
-            return text;
-        if (is_ascii(text))
-            return text;
-        scratch = cp437_to_utf8(text);
-        return scratch;
-    }
+    if (is_ascii(text))
+        return text;
+    scratch = cp437_to_utf8(text);
+    return scratch;
 }

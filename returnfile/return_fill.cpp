@@ -19,9 +19,8 @@ std::vector<LoadWarning> fill_return(const ReturnRead& read, std::string_view fi
             if (v.field == finding.field)
                 line = v.line;
         const std::string what(check_error_text(finding.result));
-        warnings.push_back({finding.field, line, what,
-                            std::string(file_name) + ":" + std::to_string(line) + ": " +
-                                finding.field->key + ": " + what});
+        warnings.push_back(
+            {finding.field, line, what, line_message(file_name, line, finding.field->key, what)});
     }
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const LoadWarning& a, const LoadWarning& b) { return a.line < b.line; });

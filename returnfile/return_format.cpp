@@ -1,20 +1,14 @@
-// Writing and reading the return file (see return_format.h). The writer builds the text line by
-// line so that every field gets its comments, with toml++ quoting each value; the reader parses
-// with toml++ and refuses the whole file on any problem, collecting one message per problem.
+// Writing the return file (see return_format.h; return_read.cpp reads it). The text is built line
+// by line so that every field gets its comments, with toml++ quoting each value.
 #include "returnfile/return_format.h"
 
 #include <sstream>
 #include <toml++/toml.h>
 
-#include "calc/compute.h"
 #include "charset/cp437.h"
-#include "check/return_checks.h"
 #include "data/screens.h"
-#include "data/tax_return.h"
 
 namespace {
-
-constexpr int TAX_YEAR = 1991;
 
 // A value as a TOML basic string in double quotes, escaped by toml++, its characters beyond
 // ASCII kept as they are.

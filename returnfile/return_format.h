@@ -13,6 +13,8 @@
 
 // The newest format this program reads and the one it writes.
 constexpr int RETURN_FORMAT = 1;
+// The only tax year a file may be for.
+constexpr int TAX_YEAR = 1991;
 
 // The return as it stands, as the text of a return file.
 std::string return_file_text();
@@ -34,6 +36,11 @@ struct ReturnRead {
 
 // Reads a file's text; file_name is the name the messages use. Touches nothing.
 ReturnRead read_return_text(std::string_view text, std::string_view file_name);
+
+// A message about a line of a file, as the problems and the warnings put it: "return.toml:14:
+// first_name: what", without the key when it is empty.
+std::string line_message(std::string_view file_name, int line, std::string_view key,
+                         std::string_view what);
 
 // A warning about a loaded field: its check would have shown an error box, and the text stays
 // as it was given, as the editor keeps it.

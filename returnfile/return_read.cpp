@@ -10,22 +10,16 @@
 
 namespace {
 
-constexpr int64_t TAX_YEAR = 1991;
-
 class Reader {
   public:
     explicit Reader(std::string_view file_name) : file_name_(file_name) {}
 
     void problem(int line, std::string_view key, std::string_view what) {
-        std::string message = std::string(file_name_) + ":" + std::to_string(line) + ": ";
-        if (!key.empty())
-            message += std::string(key) + ": ";
-        message += what;
-        found_.push_back({line, std::move(message)});
+        found_.emplace_back(line, line_message(file_name_, line, key, what));
     }
 
-    void header(const toml::node& node, int line);
-    void fields(const toml::node& node, int line);
+    void header(const toml::table& head);
+    void fields(const toml::table& table);
     void top_level(const toml::table& doc);
     // What was read, the problems in the order of their lines.
     ReturnRead take() {
@@ -67,13 +61,8 @@ std::string type_name(const toml::node& node) {
     }
 }
 
-void Reader::header(const toml::node& node, int line) {
-    const toml::table* head = node.as_table();
-    if (head == nullptr) {
-        problem(line, "korva", "not a table but " + type_name(node));
-        return;
-    }
-    for (auto&& [key, value] : *head) {
+void Reader::header(const toml::table& head) {
+    for (auto&& [key, value] : head) {
         const int at = line_of(key);
         if (key == "format") {
             const std::optional<int64_t> format = value.value_exact<int64_t>();
@@ -114,13 +103,8 @@ void Reader::field(const Field& f, const toml::node& value, int line) {
     read_.values.push_back({&f, std::move(text), line});
 }
 
-void Reader::fields(const toml::node& node, int line) {
-    const toml::table* table = node.as_table();
-    if (table == nullptr) {
-        problem(line, "return", "not a table but " + type_name(node));
-        return;
-    }
-    for (auto&& [key, value] : *table) {
+void Reader::fields(const toml::table& table) {
+    for (auto&& [key, value] : table) {
         const Field* f = field_by_key(key.str());
         if (f == nullptr)
             problem(line_of(key), key.str(), "unknown key");
@@ -131,10 +115,13 @@ void Reader::fields(const toml::node& node, int line) {
 
 void Reader::top_level(const toml::table& doc) {
     for (auto&& [key, node] : doc) {
-        if (key == "korva")
-            header(node, line_of(key));
+        const toml::table* table = node.as_table();
+        if ((key == "korva" || key == "return") && table == nullptr)
+            problem(line_of(key), key.str(), "not a table but " + type_name(node));
+        else if (key == "korva")
+            header(*table);
         else if (key == "return")
-            fields(node, line_of(key));
+            fields(*table);
         else if (field_by_key(key.str()) != nullptr)
             problem(line_of(key), key.str(), "a field belongs in the [return] table");
         else
@@ -143,6 +130,15 @@ void Reader::top_level(const toml::table& doc) {
 }
 
 } // namespace
+
+std::string line_message(std::string_view file_name, int line, std::string_view key,
+                         std::string_view what) {
+    std::string message = std::string(file_name) + ":" + std::to_string(line) + ": ";
+    if (!key.empty())
+        message += std::string(key) + ": ";
+    message += what;
+    return message;
+}
 
 ReturnRead read_return_text(std::string_view text, std::string_view file_name) {
     Reader reader(file_name);

@@ -51,6 +51,15 @@ bool read_file(const std::string& path, std::string* text, std::string* error) {
     return true;
 }
 
+// A lock that another program holds, in words: "in use by another KORVA (process 4242)", the
+// process named when the lock can tell.
+std::string in_use(pid_t holder) {
+    std::string reason = "in use by another KORVA";
+    if (holder > 0)
+        reason += " (process " + std::to_string(holder) + ")";
+    return reason;
+}
+
 // Reads the file into the return; *text gets what the file held.
 OpenOutcome load(const std::string& path, std::string* text) {
     OpenOutcome outcome;
@@ -83,13 +92,8 @@ OpenOutcome open_return_file(const std::string& path) {
     const LockOutcome lock = lock_return_file(path);
     if (!lock.locked) {
         OpenOutcome refused;
-        std::string message = lock.error;
-        if (message.empty()) {
-            message = path + ": in use by another KORVA";
-            if (lock.holder > 0)
-                message += " (process " + std::to_string(lock.holder) + ")";
-        }
-        refused.problems.push_back(message);
+        refused.problems.push_back(lock.error.empty() ? path + ": " + in_use(lock.holder)
+                                                      : lock.error);
         return refused;
     }
     std::string text;
@@ -105,12 +109,8 @@ OpenOutcome open_return_file(const std::string& path) {
 
 std::string start_return_file(const std::string& path) {
     const LockOutcome lock = lock_return_file(path);
-    if (!lock.locked) {
-        if (!lock.error.empty())
-            return lock.error;
-        return "in use by another KORVA" +
-               (lock.holder > 0 ? " (process " + std::to_string(lock.holder) + ")" : std::string());
-    }
+    if (!lock.locked)
+        return lock.error.empty() ? in_use(lock.holder) : lock.error;
     const std::string text = return_file_text();
     if (std::string error = replace_file(path, text); !error.empty())
         return error;

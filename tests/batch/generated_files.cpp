@@ -1,7 +1,5 @@
-// Return files and directories for the batch's tests (see generated_files.h).
+// Return files for the batch's tests (see generated_files.h).
 #include "tests/batch/generated_files.h"
-
-#include <stdlib.h>
 
 #include <fstream>
 

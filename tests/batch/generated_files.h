@@ -2,7 +2,6 @@
 // return file per row, for --return (in the tests' temporary directories, tests/support/files.h).
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,21 +1,21 @@
 // The return file's text: a file written by hand loads and is written back in the program's
 // own layout, whatever the program writes loads back to the same return, every character of the
 // code page and every answer key survives, texts the checks refuse stay as given with a warning,
-// and the durable replacement leaves a file only its owner can read.
+// and a file whose lock another program holds is neither opened nor saved to.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "calc/compute.h"
 #include "data/field_catalogue.h"
 #include "data/tax_return.h"
+#include "returnfile/file_lock.h"
 #include "returnfile/return_format.h"
+#include "returnfile/return_store.h"
 #include "tests/support/files.h"
 #include "tests/support/returns.h"
 
@@ -256,6 +256,41 @@ TEST_F(ReturnFile, AmountsTakeTheirNormalForm) {
         load(std::string("[return]\nf1040_7 = \"") + typed + "\"\n");
         EXPECT_STREQ(tax_return.f1040_7, "     30000");
     }
+}
+
+// Another process holds the lock of the file: opening it names the file and the process, saving
+// under its name names the process, and neither writes the file.
+TEST_F(ReturnFile, AFileInUseIsNeitherOpenedNorSavedTo) {
+    TempDir dir;
+    const std::string path = dir / "r.toml";
+    int locked[2], release[2];
+    ASSERT_EQ(pipe(locked), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        close(release[1]);
+        char byte = lock_return_file(path).locked ? 'y' : 'n';
+        (void)!write(locked[1], &byte, 1);
+        (void)!read(release[0], &byte, 1); // holds the lock until the parent closes the pipe
+        _exit(0);
+    }
+    close(locked[1]);
+    close(release[0]);
+    char byte = 0;
+    ASSERT_EQ(read(locked[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'y');
+
+    const std::string in_use = "in use by another KORVA (process " + std::to_string(holder) + ")";
+    const OpenOutcome opened = open_return_file(path);
+    EXPECT_EQ(opened.problems, std::vector<std::string>{path + ": " + in_use});
+    EXPECT_EQ(start_return_file(path), in_use);
+    EXPECT_FALSE(return_file_in_use());
+    EXPECT_EQ(dir.names(), std::set<std::string>{"r.toml.lock"});
+
+    close(release[1]);
+    close(locked[0]);
+    int status = 0;
+    waitpid(holder, &status, 0);
 }
 
 } // namespace
