@@ -293,8 +293,7 @@ TEST_F(Destination, CommandWithoutProgressIsStoppedAtTheTimeLimit) {
     printer_set_time_limit(300);
     const pid_t command = start_waiting_command();
     ASSERT_GT(command, 0);
-    while (printer_send() == RunState::sending)
-        poll(nullptr, 0, 10);
+    EXPECT_EQ(printer_end_run(), 0);
     EXPECT_EQ(printer_send(), RunState::failed);
     EXPECT_EQ(printer_failure(),
               waiting_command + ": no progress for 1 second; the command was stopped");
@@ -315,8 +314,7 @@ TEST_F(Destination, StopCommandEndsItAtOnce) {
     const pid_t command = start_waiting_command();
     ASSERT_GT(command, 0);
     printer_stop_command();
-    while (printer_send() == RunState::sending)
-        poll(nullptr, 0, 10);
+    EXPECT_EQ(printer_end_run(), 0);
     EXPECT_EQ(printer_send(), RunState::failed);
     EXPECT_EQ(printer_failure(),
               waiting_command + ": ended by signal 9 (Killed) before reading the whole run");
