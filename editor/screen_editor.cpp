@@ -131,8 +131,7 @@ ResultAction act_on_result(CheckResult result, const FieldDesc& f, EndKey key) {
         return {false, nullptr};
     case CheckResult::capital_loss:
         repaint_field(f);
-        show_error_box(result, video.normal_attr);
-        return {true, nullptr};
+        [[fallthrough]];
     case CheckResult::yes_and_no:
     case CheckResult::two_statuses:
     case CheckResult::spouse_exemption:

@@ -6,6 +6,8 @@
 // put back to its size before the run, the command reaped.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,9 +28,9 @@ void path_release(); // closes what a status reading kept open
 // Whether a file could be created at path: its directory can be written to, and has room.
 uint8_t new_file_status(const std::string& path, std::string& why);
 
-// Whether a regular file belongs to another user: such a file is never printed to, since it could
-// have been put there to catch the return.
-bool belongs_to_another_user(int fd);
+// Whether st is a regular file of another user, and why then says so: such a file is never
+// printed to, since it could have been put there to catch the return.
+bool belongs_to_another_user(const struct stat& st, std::string& why);
 
 // A command, run through /bin/sh in a process group of its own, fed the run on its standard
 // input; printed when it has read the whole run and ended with status 0.

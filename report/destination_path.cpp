@@ -67,10 +67,8 @@ uint8_t opened_status(int fd, std::string& why) {
         why = std::strerror(errno);
         return PRINTER_ERROR;
     }
-    if (belongs_to_another_user(fd)) {
-        why = "belongs to another user";
+    if (belongs_to_another_user(st, why))
         return PRINTER_ERROR;
-    }
     if (S_ISCHR(st.st_mode))
         return device_status(fd, why);
     if (S_ISREG(st.st_mode) && fstatvfs(fd, &fs) == 0 && file_system_full(fs)) {
@@ -102,9 +100,11 @@ void end_run(bool failed, std::string& why) {
 
 } // namespace
 
-bool belongs_to_another_user(int fd) {
-    struct stat st;
-    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != geteuid();
+bool belongs_to_another_user(const struct stat& st, std::string& why) {
+    if (!S_ISREG(st.st_mode) || st.st_uid == geteuid())
+        return false;
+    why = "belongs to another user";
+    return true;
 }
 
 uint8_t new_file_status(const std::string& path, std::string& why) {
@@ -156,8 +156,9 @@ int path_open_run(const std::string& path, std::string& why) {
     }
     struct stat st;
     const bool known = fstat(fd, &st) == 0;
-    if (!known || belongs_to_another_user(fd)) {
-        why = known ? "belongs to another user" : std::strerror(errno);
+    if (!known)
+        why = std::strerror(errno);
+    if (!known || belongs_to_another_user(st, why)) {
         close(fd);
         return 0;
     }

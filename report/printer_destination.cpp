@@ -61,10 +61,8 @@ uint8_t pdf_status(const std::string& path) {
             why = "not a plain file";
             return PRINTER_ERROR;
         }
-        if (st.st_uid != geteuid()) {
-            why = "belongs to another user";
+        if (belongs_to_another_user(st, why))
             return PRINTER_ERROR;
-        }
         if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
             why = std::strerror(errno);
             return PRINTER_ERROR;

@@ -260,21 +260,19 @@ void terminal_resized() {
     terminal_present();
 }
 
-void terminal_restore() {
-    if (!active || getpid() != owner)
-        return;
-    active = false;
-    terminal_disarm_restore();
-    endwin();
-    if (shown_shape >= 0 && style_reset)
-        write_all(unpadded(style_reset));
-}
-
 void terminal_suspend() {
     endwin();
     if (shown_shape >= 0 && style_reset)
         write_all(unpadded(style_reset));
     shown_shape = -1; // the shape is sent again when the terminal is taken back
+}
+
+void terminal_restore() {
+    if (!active || getpid() != owner)
+        return;
+    active = false;
+    terminal_disarm_restore();
+    terminal_suspend();
 }
 
 void terminal_open() {

@@ -151,8 +151,7 @@ void terminal_end_if_asked() {
     const int sig = ending_signal;
     if (sig == 0)
         return;
-    if (ending_hook != nullptr)
-        ending_hook();
+    terminal_run_ending_hook();
     die_of(sig);
 }
 

@@ -105,23 +105,21 @@ bool open_address_field(Contender c, Korva& k) {
 }
 
 Cost type_each(Korva& k, const std::string& text) {
-    const double cpu = k.cpu_seconds();
-    const std::size_t bytes = k.bytes_received();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int col = k.cursor_col(), row = k.cursor_row();
-        // The field may scroll once it is full, so look for the last few characters typed; a
-        // space is seen by the cursor moving on.
-        const std::string typed = text.substr(i >= 11 ? i - 11 : 0, i >= 11 ? 12 : i + 1);
-        k.type(text.substr(i, 1));
-        k.wait_until(
-            [&] {
-                return text[i] == ' ' ? k.cursor_col() != col
-                                      : k.row_text(row).find(typed) != std::string::npos;
-            },
-            "the typed character");
-    }
-    k.wait_settled();
-    return {k.cpu_seconds() - cpu, k.bytes_received() - bytes};
+    return cost_of(k, [&] {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const int col = k.cursor_col(), row = k.cursor_row();
+            // The field may scroll once it is full, so look for the last few characters typed; a
+            // space is seen by the cursor moving on.
+            const std::string typed = text.substr(i >= 11 ? i - 11 : 0, i >= 11 ? 12 : i + 1);
+            k.type(text.substr(i, 1));
+            k.wait_until(
+                [&] {
+                    return text[i] == ' ' ? k.cursor_col() != col
+                                          : k.row_text(row).find(typed) != std::string::npos;
+                },
+                "the typed character");
+        }
+    });
 }
 
 Cost resize_and_redraw(Contender c, Korva& k, int rows, int cols) {

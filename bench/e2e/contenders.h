@@ -30,6 +30,12 @@ bool open_address_field(Contender c, Korva& k);
 struct Cost {
     double cpu_seconds;
     std::size_t bytes;
+
+    Cost& operator+=(const Cost& more) {
+        cpu_seconds += more.cpu_seconds;
+        bytes += more.bytes;
+        return *this;
+    }
 };
 
 // Types text into the field at the cursor one character at a time, each waited for on the screen

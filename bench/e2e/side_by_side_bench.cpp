@@ -81,9 +81,7 @@ void BM_TypedCharacter(benchmark::State& state) {
                     state.SkipWithError("could not reach the address field");
                     return;
                 }
-                const Cost cost = type_each(k, address);
-                total[c].cpu_seconds += cost.cpu_seconds;
-                total[c].bytes += cost.bytes;
+                total[c] += type_each(k, address);
                 peak_rss_kb[c] = std::max(peak_rss_kb[c], k.peak_rss_kb());
             }
         }
@@ -108,9 +106,7 @@ Cost whole_form_redraw(Contender c) {
         Korva k(contender_run(c));
         settle_on_form(c, k);
         for (int size : {1, 0, 1, 0}) {
-            const Cost cost = resize_and_redraw(c, k, 25 + size, 80 + 2 * size);
-            total.cpu_seconds += cost.cpu_seconds;
-            total.bytes += cost.bytes;
+            total += resize_and_redraw(c, k, 25 + size, 80 + 2 * size);
             ++redraws;
         }
     }
@@ -146,11 +142,8 @@ void BM_PgDnThroughForm1040(benchmark::State& state) {
         for (int i = 0; i < rounds; ++i) {
             Korva k(contender_run(KORVA));
             settle_on_form(KORVA, k);
-            for (int screen = 0; screen < 7; ++screen, ++presses) {
-                const Cost cost = cost_of(k, [&] { k.key("PgDn"); });
-                total.cpu_seconds += cost.cpu_seconds;
-                total.bytes += cost.bytes;
-            }
+            for (int screen = 0; screen < 7; ++screen, ++presses)
+                total += cost_of(k, [&] { k.key("PgDn"); });
         }
         state.counters["korva_cpu_us"] = micros(total.cpu_seconds) / presses;
         state.counters["korva_bytes"] = static_cast<double>(total.bytes) / presses;
@@ -170,12 +163,8 @@ void BM_SummaryOpenAndClose(benchmark::State& state) {
         for (int i = 0; i < rounds; ++i) {
             Korva k(contender_run(KORVA));
             settle_on_form(KORVA, k);
-            const Cost o = cost_of(k, [&] { k.key("F1"); });
-            const Cost c = cost_of(k, [&] { k.type("x"); });
-            open.cpu_seconds += o.cpu_seconds;
-            open.bytes += o.bytes;
-            close.cpu_seconds += c.cpu_seconds;
-            close.bytes += c.bytes;
+            open += cost_of(k, [&] { k.key("F1"); });
+            close += cost_of(k, [&] { k.type("x"); });
         }
         state.counters["korva_open_cpu_us"] = micros(open.cpu_seconds) / rounds;
         state.counters["korva_close_cpu_us"] = micros(close.cpu_seconds) / rounds;

@@ -60,10 +60,7 @@ std::string print_run_to_file() {
     const std::vector<unsigned char> before = record_bytes();
     printer_set_device(nullptr);
     printer_set_destination(path);
-    printer_begin_run();
-    print_1040();
-    print_schedules();
-    EXPECT_EQ(printer_end_run(), 1);
+    EXPECT_EQ(print_return(), 1);
     printer_set_destination("korva.prn");
     EXPECT_EQ(first_change(before), sizeof tax_return) << "the print run changed the record";
     std::string bytes = read_file(path);

@@ -13,10 +13,7 @@
 // then print_schedules.
 inline std::string print_run_bytes() {
     recording_printer::install();
-    printer_begin_run();
-    print_1040();
-    print_schedules();
-    printer_end_run();
+    print_return();
     recording_printer::uninstall();
     return recording_printer::bytes;
 }

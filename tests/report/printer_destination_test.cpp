@@ -155,42 +155,23 @@ TEST(PrinterStatusFromLp, BiosBitMeanings) {
         EXPECT_EQ(printer_status_from_lp(c.lp), c.pc) << std::hex << c.lp;
 }
 
-// Runs are appended; a file the first run creates is its owner's alone, whatever the umask; an
-// existing file keeps its mode.
+// Runs are appended; a print file holds Social Security numbers, so one that a run creates is the
+// owner's alone, whatever the umask; a file that exists keeps its mode.
 TEST_F(Destination, RunsAreAppendedToAFileOnlyItsOwnerReads) {
     const std::string path = dir + "/korva.prn";
+    const std::string shared = dir + "/shared.prn";
+    std::ofstream(shared) << "earlier run\n";
+    chmod(shared.c_str(), 0644);
     const mode_t umask_before = umask(0);
     EXPECT_EQ(run(path, "first run\n"), 1);
+    EXPECT_EQ(run(shared, "run\n"), 1);
     umask(umask_before);
     EXPECT_EQ(run(path, "second run\n"), 1);
     EXPECT_EQ(read_file(path), "first run\nsecond run\n");
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
-
-    const std::string shared = dir + "/shared.prn";
-    std::ofstream(shared) << "";
-    chmod(shared.c_str(), 0644);
-    EXPECT_EQ(run(shared, "run\n"), 1);
     ASSERT_EQ(stat(shared.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644u);
-}
-
-// A print file holds Social Security numbers: one created by a run is the owner's alone, whatever
-// the umask; a file that exists keeps its mode.
-TEST_F(Destination, ANewFileIsReadableByItsOwnerAlone) {
-    const std::string created = dir + "/new.prn";
-    const std::string existing = dir + "/existing.prn";
-    std::ofstream(existing) << "earlier run\n";
-    chmod(existing.c_str(), 0644);
-    const mode_t umask_before = umask(0);
-    EXPECT_EQ(run(created, "run\n"), 1);
-    EXPECT_EQ(run(existing, "run\n"), 1);
-    umask(umask_before);
-    struct stat st;
-    ASSERT_EQ(stat(created.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0600u);
-    ASSERT_EQ(stat(existing.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
@@ -293,8 +274,7 @@ TEST_F(Destination, CommandWithoutProgressIsStoppedAtTheTimeLimit) {
     printer_set_time_limit(300);
     const pid_t command = start_waiting_command();
     ASSERT_GT(command, 0);
-    while (printer_send() == RunState::sending)
-        poll(nullptr, 0, 10);
+    EXPECT_EQ(printer_end_run(), 0);
     EXPECT_EQ(printer_send(), RunState::failed);
     EXPECT_EQ(printer_failure(),
               waiting_command + ": no progress for 1 second; the command was stopped");
@@ -315,8 +295,7 @@ TEST_F(Destination, StopCommandEndsItAtOnce) {
     const pid_t command = start_waiting_command();
     ASSERT_GT(command, 0);
     printer_stop_command();
-    while (printer_send() == RunState::sending)
-        poll(nullptr, 0, 10);
+    EXPECT_EQ(printer_end_run(), 0);
     EXPECT_EQ(printer_send(), RunState::failed);
     EXPECT_EQ(printer_failure(),
               waiting_command + ": ended by signal 9 (Killed) before reading the whole run");

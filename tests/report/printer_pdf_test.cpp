@@ -61,10 +61,7 @@ class PdfDestination : public testing::Test {
     // One print run of the documents to dest; answers what printer_end_run answers.
     static int print_run(const std::string& dest) {
         printer_set_destination(dest);
-        printer_begin_run();
-        print_1040();
-        print_schedules();
-        return printer_end_run();
+        return print_return();
     }
     static int run(const std::string& dest, const std::string& text) {
         printer_set_destination(dest);
