@@ -415,6 +415,11 @@ bool Korva::wait_cursor(int col, int row) {
                           std::to_string(row));
 }
 
+void press(Korva& k, std::string_view name, int times) {
+    for (int i = 0; i < times; ++i)
+        k.key(name);
+}
+
 bool Korva::past_welcome() {
     if (!wait_text("<< PRESS ANY KEY TO CONTINUE >>"))
         return false;

@@ -188,6 +188,9 @@ class Korva {
     friend struct KorvaCallbacks;
 };
 
+// The named key, times times over.
+void press(Korva& k, std::string_view name, int times);
+
 // Runs korva without a terminal (standard input /dev/null, output to pipes) and gives what it
 // wrote and its exit status.
 struct PlainRun {

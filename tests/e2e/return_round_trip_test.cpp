@@ -18,11 +18,6 @@
 
 namespace {
 
-void press(Korva& k, const char* name, int times) {
-    for (int i = 0; i < times; ++i)
-        k.key(name);
-}
-
 // The whole screen as the user sees it: every cell's character and attribute, and the cursor.
 std::string screen_image(const Korva& k) {
     std::string image = k.dump();
