@@ -70,9 +70,7 @@ struct TempDir {
     std::string operator/(const std::string& name) const { return (path / name).string(); }
     // The names in the directory.
     std::set<std::string> names() const {
-        std::set<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(path))
-            out.insert(entry.path().filename().string());
-        return out;
+        const std::vector<std::string> all = names_in(path);
+        return {all.begin(), all.end()};
     }
 };
