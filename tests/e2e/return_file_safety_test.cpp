@@ -359,11 +359,11 @@ TEST(ReturnFileKill, KilledAtAnyMomentOfASaveItLeavesAFileThatLoads) {
             << "round " << round;
         std::set<std::string> names = dir.names();
         if (names.erase("r.toml.tmp") == 1) {
-            EXPECT_EQ(file_mode(file + ".tmp"), 0600);
+            EXPECT_EQ(mode_of(file + ".tmp"), 0600u);
         }
         EXPECT_EQ(names, (std::set<std::string>{"r.toml", "r.toml.lock"}));
-        EXPECT_EQ(file_mode(file), 0600);
-        EXPECT_EQ(file_mode(file + ".lock"), 0600);
+        EXPECT_EQ(mode_of(file), 0600u);
+        EXPECT_EQ(mode_of(file + ".lock"), 0600u);
     }
 }
 

@@ -428,8 +428,8 @@ TEST(SaveUnderAName, F3AsksTheNameAndKeepsSaving) {
     ASSERT_TRUE(k.wait_text_gone("already exists."));
     EXPECT_TRUE(k.wait_cursor(23, 4));
     EXPECT_NE(read_file(file).find(stored_line("first_name", "JOHN Q")), std::string::npos);
-    EXPECT_EQ(file_mode(file), 0600);
-    EXPECT_EQ(file_mode(file + ".lock"), 0600);
+    EXPECT_EQ(mode_of(file), 0600u);
+    EXPECT_EQ(mode_of(file + ".lock"), 0600u);
 
     // Saved as typed from now on; F3 does nothing more: the Z goes into the field.
     k.key("Enter");
@@ -461,7 +461,7 @@ TEST(SaveUnderAName, ATypedNameIsTaken) {
     k.key("Enter");
     ASSERT_TRUE(k.wait_text_gone("Save the return in the file:"));
     const std::string file = dir / "mine.toml";
-    EXPECT_TRUE(k.wait_until([&] { return file_mode(file) == 0600; }, "mine.toml saved"));
+    EXPECT_TRUE(k.wait_until([&] { return mode_of(file) == 0600u; }, "mine.toml saved"));
     EXPECT_NE(read_file(file).find(stored_line("first_name", "JOHN Q")), std::string::npos);
     quit(k, "mine.toml");
 }

@@ -32,10 +32,11 @@ inline std::vector<std::string> names_in(const std::filesystem::path& dir) {
     return all;
 }
 
-// The permission bits of what a path names (links followed), or 0 when it names nothing.
+// The permission bits of the file a path names (a link is not followed: a link in place of a
+// private file does not pass for one), or 0 when it names nothing.
 inline mode_t mode_of(const std::filesystem::path& path) {
     struct stat st;
-    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 // What a shell command writes on its standard output.
