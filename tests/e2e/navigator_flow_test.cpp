@@ -159,8 +159,7 @@ TEST(ProgramFlow, AReturnTypedAcrossTheScreensSchedulesWorksheetsSummaryAndQuit)
     EXPECT_EQ(k.cp437_text(6, 3, 1)[0], '\xDA');
     k.key("Enter");
     EXPECT_EQ(k.wait_exit(), 0);
-    EXPECT_FALSE(k.alt_screen());
-    EXPECT_TRUE(k.cursor_visible());
+    expect_terminal_given_back(k);
 }
 
 TEST(ProgramFlow, SummaryOfWagesAndSocialSecurityBenefits) {

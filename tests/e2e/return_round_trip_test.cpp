@@ -369,8 +369,7 @@ TEST_P(ReturnSavedOnSignal, WithTheFieldAsFarAsTyped) {
     ASSERT_TRUE(k.wait_until([&] { return k.text(47, 4, 5) == "PUBL "; }, "PUBL typed"));
     k.signal(GetParam().sig);
     EXPECT_EQ(k.wait_exit(), 128 + GetParam().sig);
-    EXPECT_FALSE(k.alt_screen());
-    EXPECT_TRUE(k.cursor_visible());
+    expect_terminal_given_back(k);
     const std::string saved = read_file(file);
     EXPECT_NE(saved.find(stored_line("first_name", "JOHN Q")), std::string::npos) << saved;
     EXPECT_NE(saved.find(stored_line("last_name", "PUBL")), std::string::npos) << saved;
