@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// The longest line of the shell's message boxes: longer texts are cut to it.
+constexpr std::size_t MESSAGE_LINE = 62;
+
+// The last line but one of a message box that waits for its key.
+constexpr const char* PRESS_ANY_KEY_LINE = "                    < PRESS ANY KEY >";
+
 // Opens the box at column col of row row, as wide as its longest line (with a blank column on
 // each side), sounding the bell first when bell is set.
 void message_box(int16_t col, int16_t row, const std::vector<std::string>& lines, bool bell);

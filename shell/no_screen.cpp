@@ -73,13 +73,13 @@ int summarise_return_file(const std::string& path) {
     return 0;
 }
 
-int run_batch_mode(bool columns_given, const std::string& columns) {
+int run_batch_mode(const std::string& columns) {
     std::vector<const Field*> selected = default_output_columns();
-    if (columns_given && columns == "help") {
+    if (columns == "help") {
         std::fputs(output_columns_help().c_str(), stdout);
         return 0;
     }
-    if (columns_given) {
+    if (!columns.empty()) {
         const std::string problem = select_output_columns(columns, selected);
         if (!problem.empty()) {
             std::fprintf(stderr, "korva: --columns: %s (korva --batch --columns=help lists them)\n",

@@ -14,5 +14,5 @@ int print_return_file(const std::string& path, const std::string& dest);
 int summarise_return_file(const std::string& path);
 
 // The batch from standard input to standard output (batch/batch_run.h), with the value columns
-// of --columns when given ("help" lists them).
-int run_batch_mode(bool columns_given, const std::string& columns);
+// of --columns when given ("help" lists them; empty: the default columns).
+int run_batch_mode(const std::string& columns);

@@ -5,9 +5,9 @@
 #include "shell/quit.h"
 
 #include "shell/message_box.h"
-#include "shell/notice.h"
 #include "shell/panel.h"
 #include "shell/saving.h"
+#include "shell/status_line.h"
 #include "window/console.h"
 #include "window/video.h"
 #include "window/winmgr.h"
@@ -21,8 +21,7 @@ void quit_sequence() {
              panel_content("Thank you for trying KORVA.  Press any key to quit.", 8).c_str());
     win_puts(box, 6, 3, panel_bottom().c_str());
 
-    const WinHandle status = win_open(1, 1, 80, 1, "", "", video.reverse_attr, video.reverse_attr);
-    win_puts(status, status_notice_col, 1, status_notice);
+    const WinHandle status = open_status_line();
 
     // While a return file is in use, a line under the box says whether the return is saved.
     const std::string saved = saving_status_line();

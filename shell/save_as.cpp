@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int16_t NAME_WIDTH = 60;
-constexpr std::size_t BOX_TEXT = 62;
 const char DEFAULT_NAME[] = "korva-1991.toml";
 
 // The name typed, without the blanks around it (the default name when nothing was typed); empty
@@ -52,9 +51,9 @@ bool exists(const std::string& path) {
 
 // Asks whether an existing file is to be replaced; Y or y replaces it.
 bool replace_confirmed(const std::string& path) {
-    const WinHandle box = win_open(8, 10, static_cast<int16_t>(BOX_TEXT + 2), 3, box_single, "",
+    const WinHandle box = win_open(8, 10, static_cast<int16_t>(MESSAGE_LINE + 2), 3, box_single, "",
                                    video.normal_attr, video.reverse_attr);
-    win_puts(box, 2, 1, cut_to(path + " already exists.", BOX_TEXT).c_str());
+    win_puts(box, 2, 1, cut_to(path + " already exists.", MESSAGE_LINE).c_str());
     win_puts(box, 2, 3, "Replace it? Y replaces it, any other key keeps it.");
     win_select(box);
     char key = 0, ext = 0;
@@ -73,10 +72,7 @@ void save_as() {
         return;
     const std::string error = start_return_file(path);
     if (!error.empty()) {
-        message_box(8, 9,
-                    {"", cut_to("The return could not be saved in " + path + ":", BOX_TEXT),
-                     cut_to(error, BOX_TEXT), "", "                    < PRESS ANY KEY >", ""},
-                    true);
+        show_save_failure(path, error, {});
         return;
     }
     start_saving();

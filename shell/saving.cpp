@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::size_t BOX_TEXT = 62; // characters of a line of the boxes below
 constexpr std::size_t WARNINGS_SHOWN = 14;
 
 std::string last_failure;
@@ -32,12 +31,20 @@ void save_and_report() {
     if (error.empty())
         return;
     last_failure = error;
-    message_box(8, 9,
-                {"",
-                 cut_to("The return could not be saved in " + return_file_path() + ":", BOX_TEXT),
-                 cut_to(error, BOX_TEXT), "The file stays as it was; KORVA tries again after the",
-                 "next field.", "", "                    < PRESS ANY KEY >", ""},
-                true);
+    show_save_failure(return_file_path(), error,
+                      {"The file stays as it was; KORVA tries again after the", "next field."});
+}
+
+void show_save_failure(const std::string& path, const std::string& error,
+                       const std::vector<std::string>& afterwards) {
+    std::vector<std::string> lines = {
+        "",
+        cut_to("The return could not be saved in " + path + ":", MESSAGE_LINE),
+        cut_to(error, MESSAGE_LINE),
+    };
+    lines.insert(lines.end(), afterwards.begin(), afterwards.end());
+    lines.insert(lines.end(), {"", PRESS_ANY_KEY_LINE, ""});
+    message_box(8, 9, lines, true);
 }
 
 std::string saving_status_line() {
@@ -53,16 +60,18 @@ void show_load_warnings(const std::vector<LoadWarning>& warnings) {
         return;
     std::vector<std::string> lines = {
         "",
-        cut_to("These entries of " + return_file_path() + " stay as they were typed,", BOX_TEXT),
+        cut_to("These entries of " + return_file_path() + " stay as they were typed,",
+               MESSAGE_LINE),
         "although their checks would not accept them:",
         "",
     };
     for (std::size_t i = 0; i < warnings.size() && i < WARNINGS_SHOWN; ++i) {
         const LoadWarning& w = warnings[i];
-        lines.push_back(cut_to(std::string("  ") + w.field->key + ": " + w.check_text, BOX_TEXT));
+        lines.push_back(
+            cut_to(std::string("  ") + w.field->key + ": " + w.check_text, MESSAGE_LINE));
     }
     if (warnings.size() > WARNINGS_SHOWN)
         lines.push_back("  and " + std::to_string(warnings.size() - WARNINGS_SHOWN) + " more");
-    lines.insert(lines.end(), {"", "                    < PRESS ANY KEY >", ""});
+    lines.insert(lines.end(), {"", PRESS_ANY_KEY_LINE, ""});
     message_box(8, 2, lines, true);
 }

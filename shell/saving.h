@@ -15,6 +15,11 @@ void start_saving();
 // Saves now if the return has changed since the last save; a failure is shown in a box.
 void save_and_report();
 
+// The box saying that the return could not be saved in path and why (error), with the lines of
+// afterwards under the reason.
+void show_save_failure(const std::string& path, const std::string& error,
+                       const std::vector<std::string>& afterwards);
+
 // The line under the closing box while a file is in use: where the return is, or that the last
 // changes are not saved and why. Empty when no file is in use.
 std::string saving_status_line();

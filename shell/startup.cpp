@@ -132,7 +132,6 @@ PortOptions parse_port_options(int argc, const char* const* argv) {
         } else if (std::strcmp(arg, "--batch") == 0) {
             o.batch = true;
         } else if ((value = value_of(arg, "--columns=")) != nullptr) {
-            o.columns_given = true;
             o.columns = value;
             if (o.columns.empty())
                 o.error = "--columns needs a list of keys";
@@ -140,7 +139,6 @@ PortOptions parse_port_options(int argc, const char* const* argv) {
             value = arg[8] == '=' ? arg + 9 : i + 1 < argc ? argv[++i] : "";
             if (*value == '\0')
                 o.error = "--return needs the name of a return file";
-            o.return_given = true;
             o.return_path = value;
         }
     }
@@ -148,15 +146,15 @@ PortOptions parse_port_options(int argc, const char* const* argv) {
         return o;
     if (o.check + o.print + o.summary + o.batch > 1) {
         o.error = "--check, --print, --summary and --batch go one at a time";
-    } else if (o.check && !o.return_given) {
+    } else if (o.check && o.return_path.empty()) {
         o.error = "--check needs --return=FILE";
-    } else if (o.print && !o.return_given) {
+    } else if (o.print && o.return_path.empty()) {
         o.error = "--print needs --return=FILE";
-    } else if (o.summary && !o.return_given) {
+    } else if (o.summary && o.return_path.empty()) {
         o.error = "--summary needs --return=FILE";
-    } else if (o.batch && o.return_given) {
+    } else if (o.batch && !o.return_path.empty()) {
         o.error = "--batch reads its returns from standard input, not from --return";
-    } else if (o.columns_given && !o.batch) {
+    } else if (!o.columns.empty() && !o.batch) {
         o.error = "--columns needs --batch";
     }
     return o;
@@ -210,7 +208,7 @@ void start_up(int argc, const char* const* argv) {
     if (port.check)
         std::exit(check_return_file(port.return_path));
     if (port.batch)
-        std::exit(run_batch_mode(port.columns_given, port.columns));
+        std::exit(run_batch_mode(port.columns));
     if (port.printer_given)
         printer_set_destination(port.printer);
     if (port.print)
@@ -219,7 +217,7 @@ void start_up(int argc, const char* const* argv) {
         std::exit(summarise_return_file(port.return_path));
     // The return file is read, and refused, before the screen is touched.
     std::vector<LoadWarning> warnings;
-    if (port.return_given) {
+    if (!port.return_path.empty()) {
         OpenOutcome opened = open_return_file(port.return_path);
         if (!opened.problems.empty())
             refuse(opened.problems);
@@ -232,7 +230,7 @@ void start_up(int argc, const char* const* argv) {
     win_init();
     win_load_bounds();
     show_welcome();
-    if (port.return_given) {
+    if (!port.return_path.empty()) {
         start_saving();
         show_load_warnings(warnings);
     }

@@ -25,16 +25,14 @@ struct PortOptions {
     bool version;
     bool printer_given;
     std::string printer;
-    bool return_given; // --return=FILE or --return FILE
-    std::string return_path;
-    bool check;             // --check: check the return file and exit
-    bool print;             // --print[=DEST]: print the return file and exit
-    std::string print_dest; // its DEST ("-": standard output); empty: the --printer destination
-    bool summary;           // --summary: write the return file's summary and exit
-    bool batch;             // --batch: compute CSV returns from standard input and exit
-    bool columns_given;     // --columns=KEY,...: the batch's output columns
-    std::string columns;
-    std::string error; // what is wrong with the options, when something is
+    std::string return_path; // --return=FILE or --return FILE; empty: none
+    bool check;              // --check: check the return file and exit
+    bool print;              // --print[=DEST]: print the return file and exit
+    std::string print_dest;  // its DEST ("-": standard output); empty: the --printer destination
+    bool summary;            // --summary: write the return file's summary and exit
+    bool batch;              // --batch: compute CSV returns from standard input and exit
+    std::string columns;     // --columns=KEY,...: the batch's output columns; empty: none given
+    std::string error;       // what is wrong with the options, when something is
 };
 PortOptions parse_port_options(int argc, const char* const* argv);
 

@@ -5,7 +5,7 @@
 
 #include "calc/compute.h"
 #include "report/summary.h"
-#include "shell/notice.h"
+#include "shell/status_line.h"
 #include "window/keys.h"
 #include "window/video.h"
 #include "window/winmgr.h"
@@ -13,8 +13,7 @@
 void show_summary() {
     compute_return();
 
-    const WinHandle status = win_open(1, 1, 80, 1, "", "", video.reverse_attr, video.reverse_attr);
-    win_puts(status, status_notice_col, 1, status_notice);
+    const WinHandle status = open_status_line();
     const WinHandle prompt =
         win_open(2, 24, 79, 1, box_single, "", video.normal_attr, video.normal_attr);
     win_puts(prompt, 23, 1, "<< PRESS ANY KEY TO EXIT >>");

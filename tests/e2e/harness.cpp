@@ -415,6 +415,18 @@ bool Korva::wait_cursor(int col, int row) {
                           std::to_string(row));
 }
 
+void press(Korva& k, std::string_view name, int times) {
+    for (int i = 0; i < times; ++i)
+        k.key(name);
+}
+
+void expect_terminal_given_back(const Korva& k) {
+    EXPECT_TRUE(k.tty_modes_restored());
+    EXPECT_FALSE(k.alt_screen());
+    EXPECT_TRUE(k.cursor_visible());
+    EXPECT_EQ(k.cursor_shape(), 1); // the terminal's own block
+}
+
 bool Korva::past_welcome() {
     if (!wait_text("<< PRESS ANY KEY TO CONTINUE >>"))
         return false;

@@ -188,6 +188,13 @@ class Korva {
     friend struct KorvaCallbacks;
 };
 
+// The named key, times times over.
+void press(Korva& k, std::string_view name, int times);
+
+// After the program has ended, the shell gets its terminal back: its modes, the normal screen,
+// and the terminal's own cursor, visible.
+void expect_terminal_given_back(const Korva& k);
+
 // Runs korva without a terminal (standard input /dev/null, output to pipes) and gives what it
 // wrote and its exit status.
 struct PlainRun {

@@ -21,11 +21,6 @@ void wait_cursor(Korva& k, int col, int row, const char* what) {
     ASSERT_TRUE(k.wait_until([&] { return k.cursor_col() == col && k.cursor_row() == row; }, what));
 }
 
-void press(Korva& k, const char* name, int times) {
-    for (int i = 0; i < times; ++i)
-        k.key(name);
-}
-
 // On screen 0: mark single filing status (field 19, the 16th input field), from the input
 // field that is `from` fields before it (15 from the first field).
 void mark_single(Korva& k, int from = 15) {
@@ -164,8 +159,7 @@ TEST(ProgramFlow, AReturnTypedAcrossTheScreensSchedulesWorksheetsSummaryAndQuit)
     EXPECT_EQ(k.cp437_text(6, 3, 1)[0], '\xDA');
     k.key("Enter");
     EXPECT_EQ(k.wait_exit(), 0);
-    EXPECT_FALSE(k.alt_screen());
-    EXPECT_TRUE(k.cursor_visible());
+    expect_terminal_given_back(k);
 }
 
 TEST(ProgramFlow, SummaryOfWagesAndSocialSecurityBenefits) {

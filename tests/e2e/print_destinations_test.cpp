@@ -213,8 +213,7 @@ TEST_P(Destination, F5ShowsWhatHappenedAndTheProgramGoesOn) {
     ASSERT_TRUE(k.wait_text("Press any key to quit"));
     k.key("Enter");
     EXPECT_EQ(k.wait_exit(), 0);
-    EXPECT_TRUE(k.tty_modes_restored());
-    EXPECT_FALSE(k.alt_screen());
+    expect_terminal_given_back(k);
     c.check(dir.path);
 }
 

@@ -238,8 +238,7 @@ TEST_P(FailedSave, IsShownAndLeavesTheOldFile) {
     };
 
     // To the home address; the first field left writes the file in the program's layout.
-    for (int i = 0; i < 9; ++i)
-        k.key("Enter");
+    press(k, "Enter", 9);
     ASSERT_TRUE(k.wait_cursor(23, 8));
     ASSERT_TRUE(k.wait_until([&] { return read_file(file).starts_with("# A KORVA return file"); },
                              "the file in the program's layout"));
@@ -328,8 +327,7 @@ TEST(ReturnFileKill, KilledAtAnyMomentOfASaveItLeavesAFileThatLoads) {
         // A new letter in the first name, then in the last name, and so on: every field left
         // has changed and is saved. Far more keys than saves waited for are on their way when
         // the kill comes, so that it comes while the program saves or draws.
-        for (int i = 0; i < 3; ++i)
-            k.key("Enter");
+        press(k, "Enter", 3);
         constexpr int KEYS = 1000;
         for (int i = 0; i < KEYS; ++i) {
             k.type(std::string(1, static_cast<char>('A' + i % 26)));
@@ -361,11 +359,11 @@ TEST(ReturnFileKill, KilledAtAnyMomentOfASaveItLeavesAFileThatLoads) {
             << "round " << round;
         std::set<std::string> names = dir.names();
         if (names.erase("r.toml.tmp") == 1) {
-            EXPECT_EQ(file_mode(file + ".tmp"), 0600);
+            EXPECT_EQ(mode_of(file + ".tmp"), 0600u);
         }
         EXPECT_EQ(names, (std::set<std::string>{"r.toml", "r.toml.lock"}));
-        EXPECT_EQ(file_mode(file), 0600);
-        EXPECT_EQ(file_mode(file + ".lock"), 0600);
+        EXPECT_EQ(mode_of(file), 0600u);
+        EXPECT_EQ(mode_of(file + ".lock"), 0600u);
     }
 }
 

@@ -1,5 +1,5 @@
 // What the return file tests share: a fresh directory per test, a file's bytes and modification
-// time to show that it was left alone, its mode, and `korva --return=FILE --check`.
+// time to show that it was left alone, and `korva --return=FILE --check`.
 #pragma once
 
 #include <sys/stat.h>
@@ -28,12 +28,6 @@ inline FileState file_state(const std::string& path) {
         return {false, "", 0};
     return {true, read_file(path),
             static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
-// The permission bits of a file, or -1 when it does not exist.
-inline int file_mode(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
 // `korva --return=path --check`: what it says and its exit status.

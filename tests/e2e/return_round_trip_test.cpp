@@ -18,11 +18,6 @@
 
 namespace {
 
-void press(Korva& k, const char* name, int times) {
-    for (int i = 0; i < times; ++i)
-        k.key(name);
-}
-
 // The whole screen as the user sees it: every cell's character and attribute, and the cursor.
 std::string screen_image(const Korva& k) {
     std::string image = k.dump();
@@ -374,8 +369,7 @@ TEST_P(ReturnSavedOnSignal, WithTheFieldAsFarAsTyped) {
     ASSERT_TRUE(k.wait_until([&] { return k.text(47, 4, 5) == "PUBL "; }, "PUBL typed"));
     k.signal(GetParam().sig);
     EXPECT_EQ(k.wait_exit(), 128 + GetParam().sig);
-    EXPECT_FALSE(k.alt_screen());
-    EXPECT_TRUE(k.cursor_visible());
+    expect_terminal_given_back(k);
     const std::string saved = read_file(file);
     EXPECT_NE(saved.find(stored_line("first_name", "JOHN Q")), std::string::npos) << saved;
     EXPECT_NE(saved.find(stored_line("last_name", "PUBL")), std::string::npos) << saved;
@@ -433,8 +427,8 @@ TEST(SaveUnderAName, F3AsksTheNameAndKeepsSaving) {
     ASSERT_TRUE(k.wait_text_gone("already exists."));
     EXPECT_TRUE(k.wait_cursor(23, 4));
     EXPECT_NE(read_file(file).find(stored_line("first_name", "JOHN Q")), std::string::npos);
-    EXPECT_EQ(file_mode(file), 0600);
-    EXPECT_EQ(file_mode(file + ".lock"), 0600);
+    EXPECT_EQ(mode_of(file), 0600u);
+    EXPECT_EQ(mode_of(file + ".lock"), 0600u);
 
     // Saved as typed from now on; F3 does nothing more: the Z goes into the field.
     k.key("Enter");
@@ -466,7 +460,7 @@ TEST(SaveUnderAName, ATypedNameIsTaken) {
     k.key("Enter");
     ASSERT_TRUE(k.wait_text_gone("Save the return in the file:"));
     const std::string file = dir / "mine.toml";
-    EXPECT_TRUE(k.wait_until([&] { return file_mode(file) == 0600; }, "mine.toml saved"));
+    EXPECT_TRUE(k.wait_until([&] { return mode_of(file) == 0600u; }, "mine.toml saved"));
     EXPECT_NE(read_file(file).find(stored_line("first_name", "JOHN Q")), std::string::npos);
     quit(k, "mine.toml");
 }

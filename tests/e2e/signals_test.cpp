@@ -45,12 +45,6 @@ bool ends_soon(pid_t pid) {
     return true;
 }
 
-void expect_terminal_given_back(const Korva& k) {
-    EXPECT_TRUE(k.tty_modes_restored());
-    EXPECT_FALSE(k.alt_screen());
-    EXPECT_TRUE(k.cursor_visible());
-}
-
 enum State { IDLE, BOX, PRINTING };
 
 struct SignalCase {

@@ -121,14 +121,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, WelcomeClosesOn,
                                          ClosingKey{"PgDn", "PgDn"}, ClosingKey{"Space", " "}),
                          CaseName());
 
-// After the program has ended, the shell gets its terminal back.
-void expect_terminal_restored(const Korva& k) {
-    EXPECT_TRUE(k.tty_modes_restored());
-    EXPECT_FALSE(k.alt_screen());
-    EXPECT_TRUE(k.cursor_visible());
-    EXPECT_EQ(k.cursor_shape(), 1); // the terminal's own block
-}
-
 TEST(Exit, QuittingFromTheFirstScreenEndsWithStatusZero) {
     Korva k;
     ASSERT_TRUE(k.wait_text(press_any_key));
@@ -139,7 +131,7 @@ TEST(Exit, QuittingFromTheFirstScreenEndsWithStatusZero) {
     ASSERT_TRUE(k.wait_text("Press any key to quit"));
     k.key("Enter");
     EXPECT_EQ(k.wait_exit(), 0);
-    expect_terminal_restored(k);
+    expect_terminal_given_back(k);
 }
 
 TEST(Exit, CtrlCEndsAtOnceWithStatus130) {
@@ -147,7 +139,7 @@ TEST(Exit, CtrlCEndsAtOnceWithStatus130) {
     ASSERT_TRUE(k.wait_text(press_any_key));
     k.key("CtrlC");
     EXPECT_EQ(k.wait_exit(), 130);
-    expect_terminal_restored(k);
+    expect_terminal_given_back(k);
 }
 
 struct ExitSignal {
@@ -164,7 +156,7 @@ TEST_P(ExitOnSignal, LeavesTheTerminalUsable) {
     k.wait_settled();
     k.signal(GetParam().sig);
     EXPECT_EQ(k.wait_exit(), GetParam().status);
-    expect_terminal_restored(k);
+    expect_terminal_given_back(k);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ExitOnSignal,

@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(Usage, NamesEveryOption) {
-    for (const char* option :
-         {"R:ROWS", "C:COLS", "B ", "S:SEG", "O:OFF", "N ", "--printer=DEST", "--help", "--version",
-          "--print[=DEST]", "--summary", "--batch", "--columns=KEY,..."})
+    for (const char* option : {"R:ROWS", "C:COLS", "B ", "S:SEG", "O:OFF", "N ", "--printer=DEST",
+                               "--help", "--version", "--return=FILE", "--check", "--print[=DEST]",
+                               "--summary", "--batch", "--columns=KEY,..."})
         EXPECT_NE(std::string(usage_text).find(option), std::string::npos) << option;
 }
 

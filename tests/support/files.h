@@ -32,10 +32,11 @@ inline std::vector<std::string> names_in(const std::filesystem::path& dir) {
     return all;
 }
 
-// The permission bits of what a path names (links followed), or 0 when it names nothing.
+// The permission bits of the file a path names (a link is not followed: a link in place of a
+// private file does not pass for one), or 0 when it names nothing.
 inline mode_t mode_of(const std::filesystem::path& path) {
     struct stat st;
-    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 // What a shell command writes on its standard output.
@@ -70,9 +71,7 @@ struct TempDir {
     std::string operator/(const std::string& name) const { return (path / name).string(); }
     // The names in the directory.
     std::set<std::string> names() const {
-        std::set<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(path))
-            out.insert(entry.path().filename().string());
-        return out;
+        const std::vector<std::string> all = names_in(path);
+        return {all.begin(), all.end()};
     }
 };
