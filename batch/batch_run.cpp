@@ -14,6 +14,7 @@
 #include "batch/input_columns.h"
 #include "batch/output_columns.h"
 #include "batch/return_row.h"
+#include "check/field_text.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void Batch::write_row(std::string_view id, bool computed) {
         if (!computed) {
             out_.plain_field({});
         } else if (forms_[i] == TEXT) {
-            out_.field(output_value(*columns_[i], scratch_));
+            out_.field(field_text_to_utf8(*columns_[i], scratch_));
         } else {
             out_.plain_text(columns_[i]->text, forms_[i] == AMOUNT);
         }

@@ -1,8 +1,6 @@
 // The output columns of a batch and their values (see output_columns.h).
 #include "batch/output_columns.h"
 
-#include "charset/cp437.h"
-
 namespace {
 
 // A key padded to the column where the labels start in the help text.
@@ -14,14 +12,6 @@ void help_line(std::string& out, std::string_view key, std::string_view label) {
     out.append(key.size() + 2 < HELP_LABEL_COL ? HELP_LABEL_COL - 2 - key.size() : 1, ' ');
     out += label;
     out += '\n';
-}
-
-bool is_ascii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -75,16 +65,4 @@ std::string output_columns_help() {
             help_line(out, field.key, field.label);
     }
     return out;
-}
-
-std::string_view output_value(const Field& field, std::string& scratch) {
-    const std::string_view text = field_value(field);
-    // The answer may be a control key, kept as itself as a return file keeps it.
-    if (field.kind == FieldKind::answer && !text.empty() &&
-        static_cast<unsigned char>(text[0]) < 0x20)
-        return text;
-    if (is_ascii(text))
-        return text;
-    scratch = cp437_to_utf8(text);
-    return scratch;
 }

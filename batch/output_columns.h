@@ -24,7 +24,3 @@ std::string select_output_columns(std::string_view list, std::vector<const Field
 std::string output_columns_help();
 // Its first part alone: the columns written by default.
 std::string default_columns_text();
-
-// A text's value in the output: UTF-8, in scratch when it must be converted. (Amounts and the
-// computation's numbers and marks are written as they stand, by CsvWriter::plain_text.)
-std::string_view output_value(const Field& field, std::string& scratch);

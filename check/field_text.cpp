@@ -106,3 +106,17 @@ bool assign_from_utf8(const Field& field, std::string_view utf8, std::string& te
     field_assign(field, text);
     return true;
 }
+
+std::string_view field_text_to_utf8(const Field& field, std::string& scratch) {
+    const std::string_view text = field_value(field);
+    if (field.kind == FieldKind::answer && !text.empty() &&
+        static_cast<unsigned char>(text[0]) < 0x20)
+        return text;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            scratch = cp437_to_utf8(text);
+            return scratch;
+        }
+    }
+    return text;
+}

@@ -17,3 +17,7 @@ bool field_text_from_utf8(const Field& field, std::string_view utf8, std::string
 // The same, the text going straight into the field (field_assign) when it is good.
 bool assign_from_utf8(const Field& field, std::string_view utf8, std::string& text,
                       std::string& problem);
+
+// The other way: the field's text as UTF-8, the text itself when it is plain ASCII or an answer
+// that is a control key (kept as the key), otherwise converted into scratch.
+std::string_view field_text_to_utf8(const Field& field, std::string& scratch);

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <toml++/toml.h>
 
-#include "charset/cp437.h"
+#include "check/field_text.h"
 #include "data/screens.h"
 
 namespace {
@@ -17,14 +17,6 @@ std::string quoted(const std::string& utf8) {
     out << toml::toml_formatter{toml::value<std::string>(utf8),
                                 toml::format_flags::allow_unicode_strings};
     return out.str();
-}
-
-// A field's text as UTF-8. The answer to the capital gain question may be any key, a control
-// key included: such a byte is kept as itself (the quoting escapes it), not as its glyph.
-std::string utf8_of(const Field& f, std::string_view value) {
-    if (f.kind == FieldKind::answer && static_cast<unsigned char>(value[0]) < 0x20)
-        return std::string(value);
-    return cp437_to_utf8(value);
 }
 
 const char* const FILE_HEAD =
@@ -42,6 +34,7 @@ std::string return_file_text() {
     out += "tax_year = " + std::to_string(TAX_YEAR) + "\n";
     out += "version = " + quoted(KORVA_VERSION) + "\n\n[return]\n";
     const char* screen_now = nullptr;
+    std::string scratch;
     for (const Field& f : field_catalogue()) {
         const std::string_view value = field_value(f);
         if (!is_stored(f.kind) || value.empty())
@@ -59,7 +52,8 @@ std::string return_file_text() {
         out += '\n';
         out += f.key;
         out += " = ";
-        out += quoted(utf8_of(f, value));
+        // An answer that is a control key stays that byte, which the quoting escapes.
+        out += quoted(std::string(field_text_to_utf8(f, scratch)));
         out += '\n';
     }
     return out;
