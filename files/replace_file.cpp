@@ -27,13 +27,6 @@ std::string resolved(const std::string& path) {
     return target;
 }
 
-std::string directory_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -64,6 +57,13 @@ std::string write_temporary(const std::string& temporary, std::string_view bytes
 }
 
 } // namespace
+
+std::string directory_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 std::string replace_file(const std::string& path, std::string_view bytes) {
     const std::string target = resolved(path);

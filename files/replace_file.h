@@ -11,3 +11,6 @@
 // Empty on success, otherwise why not ("No space left on device", "not a regular file"); the
 // old file is then as it was, and no temporary file is left.
 std::string replace_file(const std::string& path, std::string_view bytes);
+
+// The directory a file at path is in, or would be created in: "." for a bare name.
+std::string directory_of(const std::string& path);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/replace_file.h"
 #include "report/destination_parts.h"
 
 namespace {
@@ -78,14 +79,6 @@ uint8_t opened_status(int fd, std::string& why) {
     return 0;
 }
 
-// The directory a new file at path would be created in.
-std::string parent_directory(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The run is over: a regular file goes back to its size before the run when it failed.
 void end_run(bool failed, std::string& why) {
     if (failed && regular) {
@@ -108,7 +101,7 @@ bool belongs_to_another_user(const struct stat& st, std::string& why) {
 }
 
 uint8_t new_file_status(const std::string& path, std::string& why) {
-    const std::string dir = parent_directory(path);
+    const std::string dir = directory_of(path);
     if (faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         why = std::strerror(errno);
         return PRINTER_ERROR;
