@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/amount.h"
 #include "calc/compute.h"
 #include "data/tax_return.h"
 #include "report/print_forms.h"
@@ -26,12 +25,6 @@
 #include "tests/support/returns.h"
 
 namespace {
-
-// An amount as the field checks store it: right-justified in 10 columns.
-template <size_t N> void set_amount(char (&field)[N], const char* value) {
-    set_field(field, value);
-    right_justify(field);
-}
 
 // The whole return record as bytes.
 std::vector<unsigned char> record_bytes() {

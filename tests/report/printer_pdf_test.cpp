@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,11 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// An amount as the field checks store it: right-justified in ten columns.
-template <size_t N> void set_amount(char (&field)[N], const char* value) {
-    set_field(field, (std::string(10 - std::strlen(value), ' ') + value).c_str());
-}
 
 // A single filer who itemizes and has more than 400 dollars of interest: the run holds the
 // Form 1040 copy, Schedule A, Schedule B and the diagnostics report. Names, the address and a

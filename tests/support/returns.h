@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "calc/amount.h"
 #include "data/tax_return.h"
 
 // Empties every text field of tax_return, zeroes every computed value and the capital gain
@@ -16,4 +17,10 @@ void copy_field(char* field, std::size_t cap, const char* text);
 // set_field(tax_return.f1040_7, "30000"): the capacity comes from the field's own array type.
 template <std::size_t N> void set_field(char (&field)[N], const char* text) {
     copy_field(field, N, text);
+}
+
+// set_amount(tax_return.f1040_7, "30000"): an amount as the field checks store it, right-justified.
+template <std::size_t N> void set_amount(char (&field)[N], const char* value) {
+    copy_field(field, N, value);
+    right_justify(field);
 }
