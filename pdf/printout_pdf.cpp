@@ -84,7 +84,9 @@ bool printout_pdf(std::string_view text, std::string& pdf) {
     return made;
 }
 
-bool write_printout_pdf(const std::string& path, std::string_view text) {
+std::string write_printout_pdf(const std::string& path, std::string_view text) {
     std::string pdf;
-    return printout_pdf(text, pdf) && replace_file(path, pdf).empty();
+    if (!printout_pdf(text, pdf))
+        return "the PDF could not be made";
+    return replace_file(path, pdf);
 }

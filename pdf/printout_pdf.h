@@ -29,5 +29,6 @@ bool printout_pdf(std::string_view text, std::string& pdf);
 // Writes the PDF of text at path as a new file readable by its owner only (the return holds
 // Social Security numbers) and then puts it in place of what was at path, in one step: a reader
 // sees the old file or the new one, never half of either. A symbolic link at path has its target
-// replaced. False, with path left as it was, when anything fails.
-bool write_printout_pdf(const std::string& path, std::string_view text);
+// replaced. Empty when written; otherwise why not ("No space left on device"), with path left as
+// it was.
+std::string write_printout_pdf(const std::string& path, std::string_view text);

@@ -72,11 +72,11 @@ uint8_t pdf_status(const std::string& path) {
 }
 
 int pdf_finish() {
-    const bool written = write_printout_pdf(pdf_path(), pdf_run);
+    const std::string failed = write_printout_pdf(pdf_path(), pdf_run);
     pdf_run.clear();
-    if (!written)
-        why = "the PDF could not be written";
-    return written;
+    if (!failed.empty())
+        why = failed;
+    return failed.empty();
 }
 
 void ignore_write_signals() {

@@ -43,7 +43,7 @@ TEST_F(PrintoutPdf, APageForEverySixtySixLines) {
     } cases[] = {{0, 1}, {1, 1}, {65, 1}, {66, 1}, {67, 2}, {132, 2}, {194, 3}, {326, 5}};
     for (const Case& c : cases) {
         const std::string text = numbered_lines(c.lines);
-        ASSERT_TRUE(write_printout_pdf(path, text)) << c.lines << " lines";
+        ASSERT_EQ(write_printout_pdf(path, text), "") << c.lines << " lines";
         EXPECT_EQ(pdf_page_count(path), c.pages) << c.lines << " lines";
         EXPECT_EQ(pdf_pages(path), printout_pages(text)) << c.lines << " lines";
     }
@@ -56,7 +56,7 @@ TEST_F(PrintoutPdf, EmptyLinesAndAnUnendedLastLine) {
     for (int gap = 1; gap <= 5; ++gap)
         text += "  GAP " + std::to_string(gap) + std::string(static_cast<size_t>(gap), '\n');
     text += std::string(66 - 15, '\n') + "TOP OF PAGE 2\n\n\n  LAST";
-    ASSERT_TRUE(write_printout_pdf(path, text));
+    ASSERT_EQ(write_printout_pdf(path, text), "");
     EXPECT_EQ(pdf_page_count(path), 2);
     const std::vector<PageText> pages = pdf_pages(path);
     EXPECT_EQ(pages, printout_pages(text));
@@ -76,7 +76,7 @@ TEST_F(PrintoutPdf, EveryCodePageByteReadsBackAtItsColumn) {
         if (b % 32 == 31)
             text += "|\n";
     }
-    ASSERT_TRUE(write_printout_pdf(path, text));
+    ASSERT_EQ(write_printout_pdf(path, text), "");
     EXPECT_EQ(pdf_pages(path), printout_pages(text));
 }
 
@@ -98,7 +98,7 @@ TEST(PrintoutFont, HasAGlyphForEveryCodePageByte) {
 
 TEST_F(PrintoutPdf, MissingDirectoryFailsWithoutAFile) {
     const std::string missing = testing::TempDir() + "korva-no-such-dir/out.pdf";
-    EXPECT_FALSE(write_printout_pdf(missing, "TEXT\n"));
+    EXPECT_EQ(write_printout_pdf(missing, "TEXT\n"), "No such file or directory");
     EXPECT_EQ(access(missing.c_str(), F_OK), -1);
 }
 

@@ -114,6 +114,20 @@ TEST_F(PdfDestination, EachRunReplacesTheFilePrivately) {
     EXPECT_EQ(names(), std::vector<std::string>{"out.pdf"});
 }
 
+// A run that cannot be written says why, as a failed run to a text file does.
+TEST_F(PdfDestination, AFailedRunNamesItsCause) {
+    const fs::path gone = dir / "gone";
+    fs::create_directory(gone);
+    const std::string dest = (gone / "out.pdf").string();
+    printer_set_destination(dest);
+    ASSERT_EQ(destination_device.status(), 0);
+    printer_begin_run();
+    prn_puts("LOST\n");
+    fs::remove(gone); // the directory goes away during the run
+    EXPECT_EQ(printer_end_run(), 0);
+    EXPECT_EQ(printer_failure(), dest + ": No such file or directory");
+}
+
 TEST_F(PdfDestination, StatusOfPlacesThatCannotTakeAPdf) {
     fs::create_directory(dir / "taken.pdf");
     struct Case {
